@@ -1,0 +1,47 @@
+#pragma once
+
+#include "binding/qjstring.h"
+
+namespace smd {
+
+/// Names a variant of an animation: one value of one group, both below 8.
+class QJSmdAnimModifier {
+public:
+    QJSmdAnimModifier(const char* name, u32 group, u32 value) : m_uiGroup(group), m_uiValue(value), m_sName(name) {}
+
+    const com::qjstring& GetName() const { return m_sName; }
+    u32 GetGroup() const { return m_uiGroup; }
+    u32 GetValue() const { return m_uiValue; }
+
+private:
+    u32 m_uiGroup;
+    u32 m_uiValue;
+    com::qjstring m_sName;
+};
+
+extern const QJSmdAnimModifier MODIFIER_JUMP;
+extern const QJSmdAnimModifier MODIFIER_LAND;
+extern const QJSmdAnimModifier MODIFIER_STAND;
+extern const QJSmdAnimModifier MODIFIER_CROUCH;
+extern const QJSmdAnimModifier MODIFIER_FLY;
+extern const QJSmdAnimModifier MODIFIER_CLIMB;
+extern const QJSmdAnimModifier MODIFIER_PREATTACK;
+extern const QJSmdAnimModifier MODIFIER_ATTACK;
+extern const QJSmdAnimModifier MODIFIER_POSTATTACK;
+extern const QJSmdAnimModifier MODIFIER_HITHEAD;
+extern const QJSmdAnimModifier MODIFIER_HITLEGS;
+extern const QJSmdAnimModifier MODIFIER_HITBODY;
+
+/// A choice of modifiers, at most one of each group.
+class QJSmdAnimState {
+public:
+    void SetModifier(const QJSmdAnimModifier& modifier);
+    bool CheckModifier(const QJSmdAnimModifier& modifier) const;
+    /// Fills the groups in which it has no modifier from `other`.
+    void MergeState(const QJSmdAnimState& other);
+
+private:
+    u8 m_values[8] = {};  ///< By group; 0 for none.
+};
+
+}  // namespace smd

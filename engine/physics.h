@@ -1,0 +1,4 @@
+#pragma once
+
+#include "engine/physics/body.h"
+#include "engine/physics/person_body.h"

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/runtime/console.h"
+#include "engine/runtime/debug_draw.h"
+#include "engine/runtime/system.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "engine/shooter/creature_const_data.h"
+#include "engine/shooter/framework.h"
