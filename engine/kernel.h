@@ -12,6 +12,7 @@
 #include "engine/kernel/game_module.h"
 #include "engine/kernel/managers.h"
 #include "engine/kernel/renderer.h"
+#include "engine/kernel/rider.h"
 #include "engine/kernel/scene.h"
 #include "engine/kernel/services.h"
 #include "engine/kernel/signals.h"
