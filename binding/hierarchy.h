@@ -54,20 +54,38 @@ private:
     T* m_pHosted = nullptr;
 };
 
+/// Visits the children in order. The visit may take any of them out of the tree, or destroy `parent`.
+template <class Visit>
+void ForEachChild(CHierarchy& parent, Visit visit) {
+    CHierarchy bookmark;
+    for (CHierarchy* child = parent.GetFirstChild(); child; child = bookmark.GetNext()) {
+        bookmark.IncludeAfter(child);
+        visit(*child);
+    }
+}
+
+/// Visits the objects that the children stand for; a child that stands for no T is passed over.
+template <class T, class Visit>
+void ForEachHosted(CHierarchy& parent, Visit visit) {
+    ForEachChild(parent, [&visit](CHierarchy& child) {
+        const auto* host = dynamic_cast<CAggregator<T>*>(&child);
+        if (host && host->GetHosted())
+            visit(*host->GetHosted());
+    });
+}
+
 /// A node that stands for an object.
 template <class T>
 class CHierarchyHost : public CHierarchyClass<CHierarchyHost<T>>, public CAggregator<T> {
 public:
     /// Deletes the objects that the children stand for; a child that is no host is passed over.
     void KillChilds(bool deep) override {
-        CHierarchy bookmark;  // Keeps the place while a child leaves the tree.
-        for (CHierarchy* child = CHierarchy::GetFirstChild(); child; child = bookmark.GetNext()) {
-            bookmark.IncludeAfter(child);
+        ForEachChild(*this, [deep](CHierarchy& child) {
             if (deep)
-                child->KillChilds(true);
-            if (const auto* host = dynamic_cast<CHierarchyHost*>(child))
+                child.KillChilds(true);
+            if (const auto* host = dynamic_cast<CHierarchyHost*>(&child))
                 delete host->GetHosted();
-        }
+        });
     }
 };
 

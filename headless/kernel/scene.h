@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/kernel/scene.h"
+
+namespace headless {
+
+/// What a screen would show of one scene object.
+struct SceneItem {
+    com::qjstring typeName;
+    ParamMap properties;
+};
+
+/// The scene objects that somebody holds, oldest first.
+const std::vector<const SceneItem*>& GetSceneItems();
+
+void StartScene();
+void StopScene();
+
+}  // namespace headless

@@ -1,0 +1,76 @@
+#include "headless/runtime/console.h"
+
+#include <cstdlib>
+#include <map>
+
+namespace rtl {
+namespace {
+
+std::map<com::qjstring, ConsoleVariable>& Variables() {
+    static std::map<com::qjstring, ConsoleVariable> s_variables;
+    return s_variables;
+}
+
+ConsoleVariable& Use(const char* name) {
+    ConsoleVariable& variable = Variables()[name];
+    variable.name = name;
+    ++variable.users;
+    return variable;
+}
+
+}  // namespace
+
+QJBBVar::QJBBVar(const char* name) : m_value(Use(name)), m_bDefines(false) {}
+
+QJBBVar::QJBBVar(const char* name, const char* defaultText, const char* flags, const char* help)
+    : m_value(Use(name)), m_bDefines(true) {
+    auto& variable = static_cast<ConsoleVariable&>(m_value);
+    if (variable.definitions++ > 0)
+        return;
+    variable.defaultText = defaultText;
+    variable.flags = flags;
+    variable.help = help;
+    variable.Set(defaultText);
+}
+
+QJBBVar::~QJBBVar() {
+    auto& variable = static_cast<ConsoleVariable&>(m_value);
+    variable.definitions -= m_bDefines;
+    if (--variable.users == 0)
+        Variables().erase(Variables().find(variable.name));
+}
+
+BBVarSubscriber::BBVarSubscriber(const QJBBVar& variable) {
+    m_subscription.SetHosted(this);
+    m_subscription.IncludeAsLastChild(&variable.m_value.subscribers);
+}
+
+void ConsoleVariable::Set(const com::qjstring& value) {
+    if (value == text)
+        return;
+    text = value;
+    real = std::strtof(text.c_str(), nullptr);
+    integer = mt::ToInteger(std::strtod(text.c_str(), nullptr));
+    hrc::ForEachHosted<BBVarSubscriber>(subscribers, [](BBVarSubscriber& s) { s.OnVariableChanged(); });
+}
+
+ConsoleVariable* FindConsoleVariable(const com::qjstring& name) {
+    const auto entry = Variables().find(name);
+    return entry != Variables().end() && entry->second.definitions > 0 ? &entry->second : nullptr;
+}
+
+std::vector<ConsoleVariable*> GetConsoleVariables() {
+    std::vector<ConsoleVariable*> defined;
+    for (auto& [name, variable] : Variables()) {
+        if (variable.definitions > 0)
+            defined.push_back(&variable);
+    }
+    return defined;
+}
+
+void ResetConsoleVariables() {
+    for (ConsoleVariable* variable : GetConsoleVariables())
+        variable->Set(variable->defaultText);
+}
+
+}  // namespace rtl

@@ -1,0 +1,84 @@
+#include "engine/shooter/framework.h"
+
+#include "headless/gui/gui.h"
+#include "headless/kernel/effects.h"
+#include "headless/kernel/renderer.h"
+#include "headless/kernel/scene.h"
+#include "headless/kernel/services.h"
+#include "headless/kernel/sound.h"
+
+namespace eg {
+namespace {
+
+UnitManager s_unitManager;
+bool s_bRunning = false;
+
+void RenderGui() {
+    if (g_pGUIManager)
+        g_pGUIManager->Render();
+}
+
+}  // namespace
+
+UnitManager* g_pUnitManager = nullptr;
+
+void InitializeShooterEngine(const com::qjstring& /*gameName*/, const com::qjstring& /*consoleTitle*/,
+                             bool /*editorMode*/) {
+    if (std::exchange(s_bRunning, true))
+        return;
+    g_pUnitManager = &s_unitManager;
+    headless::ResetGuiState();
+    headless::StartRenderer();
+    headless::StartScene();
+    headless::StartSound();
+    headless::StartEffects();
+    // The libraries start here.
+    Services::Start();
+}
+
+void TerminateShooterEngine() {
+    if (!std::exchange(s_bRunning, false))
+        return;
+    // The entities go here.
+    Services::Stop();
+    // The libraries stop here.
+    headless::StopEffects();
+    headless::StopSound();
+    headless::StopScene();
+    headless::StopRenderer();
+    g_pUnitManager = nullptr;
+}
+
+void TickShooterEngine() {
+    // Clocks.
+
+    // The control command.
+
+    // AI.
+
+    // Physics.
+
+    // Trigger volumes.
+
+    // Animation.
+
+    // Entity ticks.
+}
+
+void EditModeTickShooterEngine() {
+    // In the editor the clocks stand and nothing is simulated: only deferred work.
+}
+
+void VisualizeShooterEngine() {
+    // Camera.
+
+    // Visibility.
+
+    RenderGui();
+}
+
+void PostTickShooterEngine() {
+    // Deferred work.
+}
+
+}  // namespace eg
