@@ -7,3 +7,4 @@
 #include "engine/animation/bot_item.h"
 #include "engine/animation/mesh_model.h"
 #include "engine/animation/weapon_animation.h"
+#include "engine/animation/weapon_state_machine.h"

@@ -2,6 +2,7 @@
 
 #include "engine/kernel/base_creature.h"
 #include "engine/kernel/base_teleport.h"
+#include "engine/kernel/bullet_base.h"
 #include "engine/kernel/class_items.h"
 #include "engine/kernel/content.h"
 #include "engine/kernel/control_command.h"
