@@ -6,6 +6,8 @@
 #include "headless/kernel/scene.h"
 #include "headless/kernel/services.h"
 #include "headless/kernel/sound.h"
+#include "headless/shooter/client.h"
+#include "headless/shooter/harpoons.h"
 
 namespace eg {
 namespace {
@@ -33,6 +35,7 @@ void InitializeShooterEngine(const com::qjstring& /*gameName*/, const com::qjstr
     headless::StartSound();
     headless::StartEffects();
     // The libraries start here.
+    headless::StartClient();
     Services::Start();
 }
 
@@ -41,6 +44,7 @@ void TerminateShooterEngine() {
         return;
     // The entities go here.
     Services::Stop();
+    headless::StopClient();
     // The libraries stop here.
     headless::StopEffects();
     headless::StopSound();
@@ -52,11 +56,13 @@ void TerminateShooterEngine() {
 void TickShooterEngine() {
     // Clocks.
 
-    // The control command.
+    headless::SendControlCommand();
 
     // AI.
 
     // Physics.
+
+    headless::FlyHarpoons();
 
     // Trigger volumes.
 
@@ -70,7 +76,7 @@ void EditModeTickShooterEngine() {
 }
 
 void VisualizeShooterEngine() {
-    // Camera.
+    headless::UpdateCamera();
 
     // Visibility.
 
