@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "binding/log.h"
@@ -24,6 +25,7 @@ class VisualObject;
 namespace eg {
 
 class Movable;
+struct EntityRecord;
 
 /// Anything that a level holds. The engine owns it.
 ///
@@ -103,6 +105,8 @@ public:
     virtual void OnHeavyUpdate() {}
     /// Refreshes what depends on its pose.
     virtual void OnLightUpdate() {}
+    /// Hears of a write at once, while the update may come later.
+    virtual void OnPropertyChanged(const meta::Field& /*field*/) {}
 
     virtual void Ed_OnEnterEditor() {}
     virtual void Ed_OnLeaveEditor() {}
@@ -123,11 +127,15 @@ public:
         return fallback;
     }
 
+    /// What the engine keeps about it.
+    EntityRecord& GetRecord() const { return *m_pRecord; }
+
 private:
     lua::ObjectTableLink* GetEventLink() const {
         return m_uiState & STATE_NO_SCRIPT_EVENTS ? nullptr : Lua_GetObjectLink();
     }
 
+    std::unique_ptr<EntityRecord> m_pRecord;
     u32 m_uiId;
     u32 m_uiState = 0;
     u32 m_uiContent = 0;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/kernel/entity.h"
+
+namespace headless {
+
+/// Offers functions and constants to level scripts, as members of a global table. Make it a static:
+///
+///     const LevelFunctions s_functions{"level", {{"box", Box}, {"time", lua::InvokeFunction<Time>}}};
+///
+/// Whatever such a function throws becomes a script error that opens with its name. When it returns to the
+/// level script itself, the work that it put off is done.
+struct LevelFunctions {
+    struct Function {
+        const char* name;
+        lua::NativeFunction function;
+    };
+    struct Constant {
+        const char* name;
+        u32 value;
+    };
+
+    LevelFunctions(const char* tableName, std::vector<Function> functionList, std::vector<Constant> constantList = {});
+    LevelFunctions(const LevelFunctions&) = delete;
+    LevelFunctions& operator=(const LevelFunctions&) = delete;
+    ~LevelFunctions();
+
+    /// Puts all of them into the running script machine.
+    static void InstallAll();
+
+    const char* table;
+    std::vector<Function> functions;
+    std::vector<Constant> constants;
+};
+
+/// The actor that an argument names. Throws LuaError if it is something else, or gone.
+eg::Entity& ReadActor(lua_State* state, int index);
+
+}  // namespace headless
