@@ -89,7 +89,7 @@ public:
 
     // The bot fills these in.
     bool IsBot() const override { return false; }
-    const com::qjstring& GetBotName() const override { return eg::EMPTY_STRING; }
+    const com::qjstring& GetBotName() const override { return EMPTY_STRING; }
     void ApplyAIInput(BotControlRecord& /*record*/) override {}
     ai::IFromAI* GetFromAI() override { return nullptr; }
 

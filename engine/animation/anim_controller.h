@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "binding/event_handler.h"
@@ -53,6 +54,9 @@ public:
     virtual std::span<const mt::Obb> GetPhantomsPP() const = 0;
     /// Empty for an index that names none.
     virtual const com::qjstring& GetIntersectMaterialByHitBoxIndex(u32 hitBox) const = 0;
+
+    /// In seconds; nothing for an animation that the model lacks.
+    virtual std::optional<float> GetAnimationLength(const com::qjstring& name) const = 0;
 
     /// Poses the model for `now`. It announces nothing: ends are announced in the engine's animation step.
     virtual void UpdateAnimation(u32 now, bool force) = 0;
