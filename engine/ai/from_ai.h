@@ -10,16 +10,16 @@ struct AIEventRecord {
         ENEMY_VISIBLY_OFF = 0x2,
         ENEMY_DETECTED_ON = 0x4,
         ENEMY_DETECTED_OFF = 0x8,
-        CANT_FIRE = 0x10,
-        DONE_BEHAVIOR = 0x20,
-        ENEMY_OVER_KILL = 0x40,
+        CANT_FIRE = 0x10,        ///< It would attack, but for a wall or a friend.
+        DONE_BEHAVIOR = 0x20,    ///< A move or a stay is over, for better or worse.
+        ENEMY_OVER_KILL = 0x40,  ///< The enemy died in the middle of an attack.
         ENEMY_ASSIGNED = 0x80,
         ENEMY_KILLED = 0x100,
         VISIBLE_ENEMY_MOVED = 0x200,
         MOVE_DONE = 0x400,
         ATTACK_RANGE_CHANGED = 0x800,
-        PROBLEM_POSITION = 0x1000,
-        OTHER = 0x2000,
+        PROBLEM_POSITION = 0x1000,  ///< It has given up a move.
+        OTHER = 0x2000,             ///< It was hurt.
     };
 
     u32 mask = 0;

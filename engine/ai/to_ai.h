@@ -31,9 +31,9 @@ public:
     /// A rotation whose forward axis is the direction.
     virtual mt::MatrixAf GetMatrix() const = 0;
 
-    /// Nothing solid stands between them.
+    /// Nothing solid stands between them; for the hero, the other is not behind its back either.
     virtual bool IsVisible() const = 0;
-    /// The other is within the one's field of view.
+    /// The other is within the one's field of view, which for a bot is all round.
     virtual bool IsInView() const = 0;
     /// The one has noticed the other.
     virtual bool HasContact() const = 0;
@@ -78,6 +78,7 @@ public:
 
     virtual ~IToAI() = default;
 
+    /// "Think", "Move", "Enemy" and "FreezeByRedZone" start on, "Brave" and "Encirclement" off. Any other is always on.
     virtual void SetBehaviorFlag(std::string_view name, bool on) = 0;
     virtual bool TestBehaviorFlag(std::string_view name) const = 0;
     virtual bool TestState(u32 anyOf) const = 0;
@@ -92,6 +93,7 @@ public:
     virtual const RelationRecord* GetRelationFrom(const eg::BaseCreature* other) const = 0;
     virtual void OnDamaged(eg::BaseCreature* attacker, float amount) = 0;
 
+    /// 0 for a point at which it could not stand.
     virtual float GetReachDistance(const mt::Vector3& point) const = 0;
     virtual bool FindWayPoint(mt::Vector3& position, const com::qjstring& name) const = 0;
     virtual void SetBodySpeed(const BodySpeed& speed) = 0;

@@ -1,11 +1,14 @@
 #include "engine/shooter/framework.h"
 
+#include "headless/ai/ai_manager.h"
 #include "headless/gui/gui.h"
 #include "headless/kernel/effects.h"
+#include "headless/kernel/game_code.h"
 #include "headless/kernel/renderer.h"
 #include "headless/kernel/scene.h"
 #include "headless/kernel/services.h"
 #include "headless/kernel/sound.h"
+#include "headless/kernel/visibility.h"
 #include "headless/shooter/client.h"
 #include "headless/shooter/harpoons.h"
 
@@ -36,6 +39,7 @@ void InitializeShooterEngine(const com::qjstring& /*gameName*/, const com::qjstr
     headless::StartEffects();
     // The libraries start here.
     headless::StartClient();
+    headless::StartAI();
     Services::Start();
 }
 
@@ -44,6 +48,7 @@ void TerminateShooterEngine() {
         return;
     // The entities go here.
     Services::Stop();
+    headless::StopAI();
     headless::StopClient();
     // The libraries stop here.
     headless::StopEffects();
@@ -58,7 +63,7 @@ void TickShooterEngine() {
 
     headless::SendControlCommand();
 
-    // AI.
+    headless::RunStage(headless::TickAI);
 
     // Physics.
 
@@ -78,7 +83,7 @@ void EditModeTickShooterEngine() {
 void VisualizeShooterEngine() {
     headless::UpdateCamera();
 
-    // Visibility.
+    headless::RunStage(headless::UpdateVisibility);
 
     RenderGui();
 }

@@ -1,0 +1,66 @@
+#include "headless/ai/navigation.h"
+
+#include <algorithm>
+
+#include "engine/geometry/tracer.h"
+
+namespace headless {
+namespace {
+
+constexpr float MAN_RADIUS = 0.4f;
+constexpr float MAN_HEIGHT = 1.8f;
+constexpr int LARGEST_SIZE_CLASS = 4;
+
+constexpr mt::Vector3 STEP_UP{0, 0.6f, 0};
+constexpr mt::Vector3 DEEPEST_DROP{0, -2, 0};
+constexpr float STRIDE = 0.5f;
+constexpr float LONGEST_WALK = 500;
+
+std::optional<mt::Vector3> FindObstacle(const mt::Vector3& from, const mt::Vector3& to) {
+    eg::TestTracer tracer;
+    if (!tracer.Trace(from, to, 0, -1))
+        return std::nullopt;
+    return tracer.result.point;
+}
+
+float GetScale(int sizeClass) { return 1 + 0.5f * static_cast<float>(std::clamp(sizeClass, 0, LARGEST_SIZE_CLASS)); }
+
+}  // namespace
+
+Navigator::Navigator(int sizeClass)
+    : m_fRadius(MAN_RADIUS * GetScale(sizeClass)), m_fHeight(MAN_HEIGHT * GetScale(sizeClass)) {}
+
+std::optional<mt::Vector3> Navigator::FindFooting(const mt::Vector3& point) const {
+    if (!point.IsFinite())
+        return std::nullopt;
+    const std::optional<mt::Vector3> floor = FindObstacle(point + STEP_UP, point + DEEPEST_DROP);
+    return floor && HasRoom(*floor) ? floor : std::nullopt;
+}
+
+bool Navigator::HasRoom(const mt::Vector3& floor) const {
+    const mt::Vector3 knees = floor + STEP_UP;
+    const mt::Vector3 limbs[] = {
+        {0, m_fHeight - STEP_UP.y, 0}, {m_fRadius, 0, 0}, {-m_fRadius, 0, 0}, {0, 0, m_fRadius}, {0, 0, -m_fRadius}};
+    return std::none_of(std::begin(limbs), std::end(limbs),
+                        [&](const mt::Vector3& limb) { return FindObstacle(knees, knees + limb).has_value(); });
+}
+
+bool Navigator::CanWalk(const mt::Vector3& from, const mt::Vector3& to) const {
+    const mt::Vector3 way = (to - from).Horizontal();
+    const std::optional<mt::Vector3> goal = FindFooting(to);
+    std::optional<mt::Vector3> feet =
+        from.IsFinite() ? FindObstacle(from + STEP_UP, from + DEEPEST_DROP) : std::nullopt;
+    if (!goal || !feet || !(way.Length() <= LONGEST_WALK))
+        return false;
+
+    const int strides = mt::ToInteger(way.Length() / STRIDE) + 1;
+    const mt::Vector3 stride = way / static_cast<float>(strides);
+    for (int i = 0; i < strides && feet; ++i) {
+        if (FindObstacle(*feet + STEP_UP, *feet + STEP_UP + stride))
+            return false;
+        feet = FindFooting(*feet + stride);
+    }
+    return feet && std::abs(feet->y - goal->y) <= STEP_UP.y;
+}
+
+}  // namespace headless
