@@ -1,7 +1,6 @@
 #include "headless/ai/ai_bot.h"
 
 #include "binding/archive.h"
-#include "engine/kernel/base_creature.h"
 #include "engine/runtime/console.h"
 #include "headless/ai/ai_manager.h"
 #include "headless/ai/navigation.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ai.h"
+#include "engine/kernel/base_creature.h"
 #include "headless/ai/perception.h"
 
 namespace headless {

@@ -1,5 +1,4 @@
 #include "engine/animation/mesh_model.h"
-#include "engine/kernel/base_creature.h"
 #include "headless/ai/ai_bot.h"
 #include "headless/ai/ai_manager.h"
 

@@ -1,5 +1,4 @@
 #include "engine/animation/bot_item.h"
-#include "engine/kernel/base_creature.h"
 #include "headless/ai/ai_bot.h"
 #include "headless/ai/countdown.h"
 #include "headless/ai/navigation.h"
