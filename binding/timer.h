@@ -12,6 +12,9 @@ namespace helpers {
 /// A clock in milliseconds that stands still between updates. Timers hang under it.
 class CTimeUser : public hrc::CReferable<CTimeUser> {
 public:
+    /// It starts at the engine's time.
+    CTimeUser();
+
     /// The first update is a step of 0, and the timers keep the time that they have left.
     void Update(u32 now);
     u32 GetTime() const { return m_uiTime; }
@@ -23,7 +26,7 @@ public:
 private:
     void ShiftTimers(u32 offset);
 
-    u32 m_uiTime = 0;
+    u32 m_uiTime;
     u32 m_uiLastStep = 0;
     bool m_bStarted = false;
 };

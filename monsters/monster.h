@@ -16,6 +16,17 @@ public:
 
     IMvxMonsterClient* GetClient() const { return m_Client.Get(); }
 
+protected:
+    // These exist while the client is whole, as it is in a kind's constructor and in `Think`. The body exists in
+    // the constructor only for a kind that the factory builds after it.
+    IMvxMonsterShare& Bot() const { return *m_Client->GetShare(); }
+    const smd::QJSmdBotItem& BotItem() const { return *m_Client->GetBotItem(); }
+    IMvxBaseMonsterBody& Body() const { return *m_Client->GetBody(); }
+    IMvxMonsterMover& Mover() const { return *m_Client->GetMover(); }
+    MeshModel& Model() const { return *m_Client->GetMeshModel(); }
+    ai::IToAI& AI() const { return *m_Client->GetToAI(); }
+    u32 Now() const { return m_Client->GetTime(); }
+
 private:
     hrc::CReference<IMvxMonsterClient> m_Client;
 };

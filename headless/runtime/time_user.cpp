@@ -1,7 +1,10 @@
 #include "binding/archive.h"
 #include "binding/timer.h"
+#include "engine/runtime/system.h"
 
 namespace helpers {
+
+CTimeUser::CTimeUser() : m_uiTime(Sys_GetTime()) {}
 
 void CTimeUser::Update(u32 now) {
     if (!std::exchange(m_bStarted, true)) {
