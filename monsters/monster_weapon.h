@@ -25,6 +25,8 @@ public:
     virtual void Update(BotControlRecord& record, u32 now) = 0;
     virtual void SetAttackMode(int mode) { m_iAttackMode = mode; }
     void SetAttackPause(u32 milliseconds) { m_uiAttackPause = milliseconds; }
+    void SetMaxRange(float range) { m_fMaxRange = range; }
+    void SetBestRange(float range) { m_fBestRange = range; }
 
     float GetMaxRange() const override { return m_fMaxRange; }
     float GetBestRange() const override { return m_fBestRange; }
