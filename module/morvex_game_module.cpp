@@ -2,6 +2,7 @@
 
 #include "engine/runtime/system.h"
 #include "engine/shooter/framework.h"
+#include "monsters/monster_statics.h"
 
 namespace eg {
 namespace {
@@ -25,6 +26,7 @@ MorvexGameModule::MorvexGameModule() {
 MorvexGameModule::~MorvexGameModule() { TerminateShooterEngine(); }
 
 void MorvexGameModule::Initialize(u32 /*instance*/, bool editorMode) {
+    mvx::ResetMonsterStatics();
     InitializeShooterEngine(GAME_NAME, CONSOLE_TITLE, editorMode);
 }
 

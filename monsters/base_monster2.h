@@ -14,6 +14,8 @@ class BaseCreature;
 
 namespace mvx {
 
+struct MonsterRecipe;
+
 /// A bot's brain: it builds, holds and runs a kind, a body, a mover and perhaps a weapon. It takes the parameters
 /// "Fade" and "Disappear". Where a part, or something of the bot's, is missing, it does nothing and answers zero.
 class MvxBaseMonster2 final : public IMvxMonsterClient, public MvxBotTree {
@@ -79,7 +81,8 @@ public:
 private:
     smd::QJSmdAnimController* GetAnimController();
     void BuildKindAndBody();
-    void BuildBody(const com::qjstring& name);
+    com::qjstring ChooseBodyName(const MonsterRecipe& recipe);
+    hrc::CAutoPtr<IMvxBaseMonsterBody> BuildBody(const com::qjstring& name);
     void BuildHitBoxes();
     void SetBodyType(const com::qjstring& name);
 

@@ -100,6 +100,7 @@ protected:
 
 private:
     mt::Vector3 ScaleVelocity(const mt::Vector3& velocity) const;
+    void ReportStuck();
 
     bool m_bPlayerCollision = false;
     std::optional<float> m_fSpeedScale;

@@ -2,6 +2,10 @@
 
 #include "monsters/monster_body.h"
 
+namespace eg {
+class BaseCreature;
+}
+
 namespace mvx {
 
 /// The body of a creature that clings to the player's head. It flies at the camera, takes hold, and crawls round
@@ -15,6 +19,7 @@ public:
     static bool IsActive() { return s_pActive != nullptr; }
     /// The player's view of this frame, which the active creeper follows at once.
     static void FeedCamera(const mt::Vector3& eye, const mt::Angles& angles);
+    static void ForgetCamera();
 
     void Sync(u32 now) override;
     void SetVelocity(const mt::Vector3& /*velocity*/) override {}
@@ -30,11 +35,12 @@ public:
 private:
     enum class State : u32 { APPROACHING = 0, ON_HEAD = 1, ON_FACE = 2 };
 
+    void UpdateCameraFrame(eg::BaseCreature& creature);
     void Approach(MeshModel& model, float seconds);
     void TakeHold(MeshModel& model);
     /// False once it has reached the face.
     bool Crawl(MeshModel& model, float seconds);
-    void FollowCamera();
+    void MoveTo(const mt::Vector3& position);
     void PlaceBot(MeshModel& model);
 
     static inline MvxMonsterFaceCreeper* s_pActive = nullptr;

@@ -1,0 +1,12 @@
+#include "monsters/kinds/florius.h"
+
+#include "engine/animation/mesh_model.h"
+
+namespace mvx_monster {
+
+void Florius::Think(BotControlRecord& record) {
+    if (record.attackRequest > 0)
+        GetClient()->GetMeshModel()->AddAnimModifier(smd::MODIFIER_ATTACK);
+}
+
+}  // namespace mvx_monster

@@ -1,0 +1,9 @@
+#include "monsters/kinds/monster.h"
+
+#include "monsters/monster_mover.h"
+
+namespace mvx_monster {
+
+void Monster::Think(BotControlRecord& record) { GetClient()->GetMover()->Move(record); }
+
+}  // namespace mvx_monster
