@@ -9,9 +9,24 @@
 #include "monsters/bodies/fly_body.h"
 #include "monsters/bodies/ground_body.h"
 #include "monsters/bodies/swimmer_body.h"
+#include "monsters/kinds/bat.h"
+#include "monsters/kinds/bomb.h"
+#include "monsters/kinds/bone.h"
+#include "monsters/kinds/chancellor.h"
+#include "monsters/kinds/fire_ball.h"
 #include "monsters/kinds/florius.h"
+#include "monsters/kinds/flying_ass.h"
+#include "monsters/kinds/head_cracker.h"
+#include "monsters/kinds/hell_sand_man.h"
 #include "monsters/kinds/monster.h"
+#include "monsters/kinds/neo_shark.h"
+#include "monsters/kinds/nestling.h"
+#include "monsters/kinds/red_devil_shadow.h"
+#include "monsters/kinds/shadow.h"
+#include "monsters/kinds/spider.h"
+#include "monsters/kinds/swampy_devil.h"
 #include "monsters/kinds/swampy_man.h"
+#include "monsters/kinds/worm.h"
 
 namespace mvx {
 namespace {
@@ -29,13 +44,28 @@ IMvxMonster* NewKind(IMvxMonsterClient* client) {
 constexpr MonsterRecipe RECIPES[] = {
     {"florius", NewKind<Florius>, "", KIND_FIRST},
     {"swampy_gorgul", NewKind<Florius>, "", KIND_FIRST},
+    {"spider", NewKind<Spider>, "", BODY_FIRST},
+    {"head", NewKind<HeadCracker>, "creep", KIND_FIRST, CONFIGURED_BODY},
     {"swampyman", NewKind<SwampyMan>, "", KIND_FIRST},
+    {"nestling", NewKind<Nestling>, "", KIND_FIRST, ENCIRCLES},
+    {"bone", NewKind<Bone>, "", KIND_FIRST, ENCIRCLES},
     {"mercury_man_red", NewKind<Monster>, "", KIND_FIRST},
     {"mercury_man", NewKind<Monster>, "", KIND_FIRST},
     {"wizard", NewKind<Monster>, "", KIND_FIRST},
     {"faceless_brother", NewKind<Monster>, "", KIND_FIRST},
     {"summoned_slave", NewKind<Monster>, "", KIND_FIRST, ENCIRCLES},
     {"butcher", NewKind<Monster>, "", KIND_FIRST},
+    {"devil", NewKind<SwampyDevil>, "", KIND_FIRST, ENCIRCLES},
+    {"flying_ass", NewKind<FlyingAss>, "easy", BODY_FIRST},
+    {"worm", NewKind<Worm>, "worm_body", BODY_FIRST, KEEPS_EASY_BODY},
+    {"neoshark", NewKind<NeoShark>, "swim_body", BODY_FIRST},
+    {"fireball", NewKind<FireBall>, "fly_body", BODY_FIRST},
+    {"bat", NewKind<Bat>, "fly_body", BODY_FIRST},
+    {"bomb", NewKind<Bomb>, "worm_body", BODY_FIRST},
+    {"hellsandman", NewKind<HellSandMan>, "", BODY_FIRST},
+    {"chancellor", NewKind<Chancellor>, "easy", BODY_FIRST},
+    {"shadow", NewKind<Shadow>, "worm_body", BODY_FIRST},
+    {"reddevilshadow", NewKind<RedDevilShadow>, "", BODY_FIRST, QUICKLY_STUCK},
 };
 
 constexpr MonsterRecipe STANDARD_RECIPE{"", NewKind<Monster>, "", KIND_FIRST};
