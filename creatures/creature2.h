@@ -142,6 +142,7 @@ private:
     void SetUpModel(MeshModel& model);
     void PublishBox(const MeshModel& model);
     void ProbeGround();
+    void ReadLensVariables();
 
     bool TakeReversal(const TeleportDescription& description);
     mt::Angles GetAnglesAfter(const TeleportDescription& description) const;
@@ -158,6 +159,7 @@ private:
     smd::QJSmdAnimState m_animState;
     com::qjstring m_sLastHitMaterial;
     std::vector<eg::Damage> m_damageQueue;  ///< In order of arrival.
+    bool m_bDamageDropped = false;  ///< The queue has run over since the last tick.
     mt::Vector3 m_vecLastTeleportFrom;
     mt::Vector3 m_vecLastTeleportTo;
 };

@@ -35,13 +35,18 @@ extern const QJSmdAnimModifier MODIFIER_HITBODY;
 /// A choice of modifiers, at most one of each group.
 class QJSmdAnimState {
 public:
+    static constexpr u32 GROUP_COUNT = 8;
+
     void SetModifier(const QJSmdAnimModifier& modifier);
     bool CheckModifier(const QJSmdAnimModifier& modifier) const;
     /// Fills the groups in which it has no modifier from `other`.
     void MergeState(const QJSmdAnimState& other);
 
+    /// 0 for none.
+    u8& operator[](u32 group) { return m_values[group]; }
+
 private:
-    u8 m_values[8] = {};  ///< By group; 0 for none.
+    u8 m_values[GROUP_COUNT] = {};
 };
 
 }  // namespace smd

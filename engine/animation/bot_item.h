@@ -54,16 +54,26 @@ public:
     float GetRunSpeed() const { return GetSpeeds(Posture::NORMAL, true).forward; }
 };
 
-/// Keeps a bot's hit boxes in the world in step with its model. It holds the item and the controller weakly.
+/// Keeps a bot's hit boxes in the world in step with its model. It holds the controller weakly. While it has both
+/// the geometry and a controller, the geometry stands in for the set that the model would keep for itself.
 class QJSmdObbSet {
 public:
     QJSmdObbSet();
+    QJSmdObbSet(const QJSmdObbSet&) = delete;
+    QJSmdObbSet& operator=(const QJSmdObbSet&) = delete;
     ~QJSmdObbSet();
 
     void Set(const fpp<wgd::WGObbSet>& geometry);
     void Set(QJSmdBotItem* botItem);
     void Set(QJSmdAnimController* controller);
     void Update(u32 now, const mt::MatrixAf& world);
+
+private:
+    void Lend();
+    void TakeBack();
+
+    fpp<wgd::WGObbSet> m_geometry;
+    hrc::CReference<QJSmdAnimController> m_controller;
 };
 
 }  // namespace smd

@@ -52,7 +52,7 @@ public:
     virtual void SetModelMatrix(const mt::MatrixAf& matrix, bool snap) = 0;
     /// Its place and heading.
     virtual mt::MatrixAf GetModelMatrix() const = 0;
-    /// Holds it at a matrix until it is given none.
+    /// Holds it at a matrix until it is given none. One without a translation holds only its rotation.
     virtual void SetOverrideMatrix(const std::optional<mt::MatrixAf>& matrix) = 0;
     virtual void SetScale(float scale) = 0;
 

@@ -9,8 +9,8 @@ namespace eg {
 /// `QJSmdAnimController::ReleaseRag`, or until this is destroyed.
 class RagDollController {
 public:
-    /// The controller is held weakly. It starts from `start`, falling at `fallSpeed`; unless it `collides` it
-    /// stays at that height.
+    /// The controller is held weakly. It starts from `start`, falling at `fallSpeed`, and if it `collides`
+    /// the floor stops it.
     RagDollController(smd::QJSmdAnimController* controller, const EntityRef& entity, const mt::MatrixAf& start,
                       float fallSpeed, bool collides);
     RagDollController(const RagDollController&) = delete;
@@ -27,8 +27,7 @@ private:
 
     hrc::CReference<smd::QJSmdAnimController> m_controller;
     EntityRef m_entity;
-    mt::MatrixAf m_start;
-    mt::Vector3 m_vecRoot;
+    mt::MatrixAf m_pose;
     float m_fFallSpeed;  ///< Units per second.
     bool m_bCollides;
     u32 m_uiTime;  ///< Of the last update.
