@@ -159,7 +159,7 @@ private:
     smd::QJSmdAnimState m_animState;
     com::qjstring m_sLastHitMaterial;
     std::vector<eg::Damage> m_damageQueue;  ///< In order of arrival.
-    bool m_bDamageDropped = false;  ///< The queue has run over since the last tick.
+    bool m_bDamageDropped = false;          ///< The queue has run over since the last tick.
     mt::Vector3 m_vecLastTeleportFrom;
     mt::Vector3 m_vecLastTeleportTo;
 };

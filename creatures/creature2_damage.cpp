@@ -80,7 +80,8 @@ u32 Creature2::FindHitRegion(const eg::Damage& damage) {
 
 /// False unless the hit box has a factor of its own.
 bool Creature2::WeighByHitBox(eg::Damage& damage) const {
-    const smd::QJSmdHitBoxStaticProp* hitBox = m_botItem ? m_botItem->ObbToHB(static_cast<u32>(damage.hitBox)) : nullptr;
+    const smd::QJSmdHitBoxStaticProp* hitBox =
+        m_botItem ? m_botItem->ObbToHB(static_cast<u32>(damage.hitBox)) : nullptr;
     if (!hitBox)
         return false;
     damage.factor = hitBox->damageFactor == 0 ? 1 : hitBox->damageFactor;

@@ -15,7 +15,7 @@ struct CreatureConstData : CountedObject {
     com::qjstring modelName;
     std::vector<com::qjstring> skins;
     std::array<float, 15> damageFactors{};  ///< By body region.
-    std::array<float, 43> constants{};  ///< The first three: where the AI's range classes end.
+    std::array<float, 43> constants{};      ///< The first three: where the AI's range classes end.
 
     // The player's body.
     float radius = 0;

@@ -11,11 +11,28 @@ namespace {
 const smd::QJSmdAnimModifier* FindModifier(const com::qjstring& name) {
     using namespace smd;
     using namespace smd::AnimFlagModifiers;
-    static constexpr const QJSmdAnimModifier* ALL[] = {
-        &FORWARD, &LEFT, &RIGHT, &BACK, &ROTATE_CW, &ROTATE_CCW, &IDLE, &GO, &RUN, &NOWEAPON,
-        &MODIFIER_STAND, &MODIFIER_CROUCH, &MODIFIER_FLY, &MODIFIER_CLIMB, &MODIFIER_JUMP, &MODIFIER_LAND,
-        &MODIFIER_PREATTACK, &MODIFIER_ATTACK, &MODIFIER_POSTATTACK, &MODIFIER_HITHEAD, &MODIFIER_HITLEGS,
-        &MODIFIER_HITBODY};
+    static constexpr const QJSmdAnimModifier* ALL[] = {&FORWARD,
+                                                       &LEFT,
+                                                       &RIGHT,
+                                                       &BACK,
+                                                       &ROTATE_CW,
+                                                       &ROTATE_CCW,
+                                                       &IDLE,
+                                                       &GO,
+                                                       &RUN,
+                                                       &NOWEAPON,
+                                                       &MODIFIER_STAND,
+                                                       &MODIFIER_CROUCH,
+                                                       &MODIFIER_FLY,
+                                                       &MODIFIER_CLIMB,
+                                                       &MODIFIER_JUMP,
+                                                       &MODIFIER_LAND,
+                                                       &MODIFIER_PREATTACK,
+                                                       &MODIFIER_ATTACK,
+                                                       &MODIFIER_POSTATTACK,
+                                                       &MODIFIER_HITHEAD,
+                                                       &MODIFIER_HITLEGS,
+                                                       &MODIFIER_HITBODY};
     for (const QJSmdAnimModifier* modifier : ALL) {
         if (modifier->GetName() == name)
             return modifier;

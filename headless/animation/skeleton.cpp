@@ -74,7 +74,8 @@ std::optional<float> Skeleton::GetAnimationLength(const com::qjstring& name) con
 }
 
 u32 Skeleton::FindBone(const com::qjstring& name) const {
-    const auto found = std::find_if(m_bones.begin(), m_bones.end(), [&](const Bone& bone) { return bone.name == name; });
+    const auto found =
+        std::find_if(m_bones.begin(), m_bones.end(), [&](const Bone& bone) { return bone.name == name; });
     return static_cast<u32>(found - m_bones.begin());
 }
 

@@ -1,5 +1,7 @@
 #include "headless/kernel/renderer.h"
 
+#include "headless/animation/smd_mesh.h"
+
 fpp<r::Renderer> eg::g_pRenderer;
 
 namespace headless {
@@ -26,7 +28,9 @@ class Renderer final : public r::Renderer {
 public:
     fpp<r::Renderer2D> Get2DRenderer() override { return m_renderer2D; }
     void AttachGUI(gui::DUDAVAbstr* gui) override { s_state.gui = gui; }
-    fpp<r::SmdMesh> CreateSmdMesh(const com::qjstring& /*model*/, const com::qjstring& /*skin*/) override { return {}; }
+    fpp<r::SmdMesh> CreateSmdMesh(const com::qjstring& model, const com::qjstring& /*skin*/) override {
+        return SmdMesh::Create(model);
+    }
 
 private:
     fpp<r::Renderer2D> m_renderer2D = new Renderer2D;

@@ -1,6 +1,8 @@
 #include "engine/shooter/framework.h"
 
 #include "headless/ai/ai_manager.h"
+#include "headless/animation/catalog.h"
+#include "headless/animation/model.h"
 #include "headless/gui/gui.h"
 #include "headless/kernel/effects.h"
 #include "headless/kernel/game_code.h"
@@ -33,6 +35,7 @@ void InitializeShooterEngine(const com::qjstring& /*gameName*/, const com::qjstr
         return;
     g_pUnitManager = &s_unitManager;
     headless::ResetGuiState();
+    headless::ResetCatalog();
     headless::StartRenderer();
     headless::StartScene();
     headless::StartSound();
@@ -71,7 +74,7 @@ void TickShooterEngine() {
 
     // Trigger volumes.
 
-    // Animation.
+    headless::RunStage(headless::Model::StepAll);
 
     // Entity ticks.
 }
