@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "binding/counted_ptr.h"
 #include "engine/kernel/base_teleport.h"
@@ -36,6 +37,10 @@ public:
     using UserBlock = std::array<u32, 3>;
 
     BaseCreature();
+
+    // Once it is in the level, a write to its position or orientation property moves or turns it.
+    void OnPropertyChanged(const meta::Field& field) override;
+    void OnUpdateProperties(bool heavy) override;
 
     bool IsHero() const { return m_kind == Kind::HERO; }
 
@@ -91,6 +96,11 @@ protected:
     Kind m_kind = Kind::BOT;
     ai::IBotObject* m_pBotObject = nullptr;  ///< The AI manager's; null without an AI bot.
     ai::IToAI* m_pToAI = nullptr;
+
+private:
+    // Kept until the update, because each tick overwrites the properties.
+    std::optional<mt::Vector3> m_writtenOrigin;
+    std::optional<mt::Angles> m_writtenAngles;
 };
 
 /// An object that the player can use from close by.

@@ -28,7 +28,10 @@ protected:
     com::qjstring m_sClassCategory = "ActorClasses";  ///< The global table that holds its script class.
 
 private:
+    void LinkScriptClass();
+
     com::qjstring m_sSubclassName;
+    com::qjstring m_sLinkedName;  ///< The subclass name at the last update.
     std::unique_ptr<lua::ObjectTableLink> m_pLink;
 };
 

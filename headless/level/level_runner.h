@@ -17,6 +17,9 @@ public:
     LevelRunner& operator=(const LevelRunner&) = delete;
     ~LevelRunner();
 
+    /// The one that exists, or null.
+    static LevelRunner* GetCurrent();
+
     // Each throws a LuaError, with a traceback, if the script fails.
     /// The script finds `arguments` in `arg`, and can `require` the files beside it.
     void RunFile(const std::string& path, const std::vector<std::string>& arguments = {});

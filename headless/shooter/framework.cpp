@@ -4,13 +4,16 @@
 #include "headless/animation/catalog.h"
 #include "headless/animation/model.h"
 #include "headless/gui/gui.h"
+#include "headless/kernel/clock.h"
 #include "headless/kernel/effects.h"
+#include "headless/kernel/entities.h"
 #include "headless/kernel/game_code.h"
 #include "headless/kernel/renderer.h"
 #include "headless/kernel/scene.h"
 #include "headless/kernel/services.h"
 #include "headless/kernel/sound.h"
 #include "headless/kernel/visibility.h"
+#include "headless/script/machine.h"
 #include "headless/shooter/client.h"
 #include "headless/shooter/harpoons.h"
 
@@ -34,6 +37,8 @@ void InitializeShooterEngine(const com::qjstring& /*gameName*/, const com::qjstr
     if (std::exchange(s_bRunning, true))
         return;
     g_pUnitManager = &s_unitManager;
+    headless::ResetClock();
+    headless::StartScripts();
     headless::ResetGuiState();
     headless::ResetCatalog();
     headless::StartRenderer();
@@ -49,7 +54,7 @@ void InitializeShooterEngine(const com::qjstring& /*gameName*/, const com::qjstr
 void TerminateShooterEngine() {
     if (!std::exchange(s_bRunning, false))
         return;
-    // The entities go here.
+    headless::DestroyLevel();
     Services::Stop();
     headless::StopAI();
     headless::StopClient();
@@ -58,41 +63,41 @@ void TerminateShooterEngine() {
     headless::StopSound();
     headless::StopScene();
     headless::StopRenderer();
+    headless::StopScripts();
     g_pUnitManager = nullptr;
 }
 
 void TickShooterEngine() {
-    // Clocks.
+    headless::AdvanceClock();
 
-    headless::SendControlCommand();
+    headless::RunStage(headless::SendControlCommand);
 
     headless::RunStage(headless::TickAI);
 
     // Physics.
 
-    headless::FlyHarpoons();
+    headless::RunStage(headless::FlyHarpoons);
 
     // Trigger volumes.
 
     headless::RunStage(headless::Model::StepAll);
 
-    // Entity ticks.
+    headless::RunStage(headless::TickEntities);
 }
 
 void EditModeTickShooterEngine() {
     // In the editor the clocks stand and nothing is simulated: only deferred work.
+    headless::RunDeferredWork();
 }
 
 void VisualizeShooterEngine() {
-    headless::UpdateCamera();
+    headless::RunStage(headless::UpdateCamera);
 
     headless::RunStage(headless::UpdateVisibility);
 
-    RenderGui();
+    headless::RunStage(RenderGui);
 }
 
-void PostTickShooterEngine() {
-    // Deferred work.
-}
+void PostTickShooterEngine() { headless::RunDeferredWork(); }
 
 }  // namespace eg

@@ -1,0 +1,26 @@
+#include "headless/kernel/save_game.h"
+
+#include "headless/kernel/game_code.h"
+#include "headless/kernel/snapshot.h"
+#include "headless/script/actor_object.h"
+
+namespace headless {
+
+std::string SaveLevel() { return SealSave(Snapshot::Take().ToBytes()); }
+
+void LoadLevel(std::string_view save) {
+    const Snapshot loaded = Snapshot::FromBytes(UnsealSave(save));
+    RunDeferredWork();
+    const Snapshot running = Snapshot::Take();
+    KeptActorObjects runningObjects;
+    try {
+        loaded.Restore();
+    } catch (const std::exception& error) {
+        running.Restore(&runningObjects);
+        RunDeferredWork();
+        throw readError(error.what());
+    }
+    RunDeferredWork();
+}
+
+}  // namespace headless

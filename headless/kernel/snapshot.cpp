@@ -1,0 +1,189 @@
+#include "headless/kernel/snapshot.h"
+
+#include "binding/archive.h"
+#include "binding/math/random.h"
+#include "headless/kernel/classes.h"
+#include "headless/kernel/clock.h"
+#include "headless/kernel/entities.h"
+#include "headless/kernel/entity_list.h"
+#include "headless/kernel/entity_record.h"
+#include "headless/kernel/game_code.h"
+#include "headless/runtime/reflection.h"
+#include "headless/script/actor_object.h"
+#include "headless/script/stored_values.h"
+
+namespace headless {
+namespace {
+
+constexpr u32 MIN_ACTOR_SIZE = 5 * sizeof(u32);
+
+template <class Writer>
+com::qjstring WriteBlock(const com::qjstring& name, Writer write) {
+    io::MemRawBuffer buffer;
+    io::MemArchive archive(name, io::MemArchive::Mode::WRITING, &buffer);
+    write(archive);
+    return com::qjstring(std::string_view(reinterpret_cast<const char*>(buffer.GetData()), buffer.GetSize()));
+}
+
+/// It is an error to read past the block's end, or to stop short of it.
+template <class Reader>
+void ReadBlock(const com::qjstring& name, std::string_view block, Reader read) {
+    io::MemRawBuffer buffer;
+    buffer.Append(block.data(), static_cast<u32>(block.size()));
+    buffer.StartReading();
+    io::MemArchive archive(name, io::MemArchive::Mode::READING, &buffer);
+    read(archive);
+    if (archive.GetBytesLeft() != 0)
+        archive.OnReadError("bytes left over");
+}
+
+template <class T>
+bool IsUsable(const T& value) {
+    if constexpr (requires { value.IsFinite(); })
+        return value.IsFinite();
+    return true;
+}
+
+template <class T>
+void TransferProperty(io::MemArchive& archive, eg::Entity& entity, const meta::TypedField<T>& field) {
+    T value = field.GetValue(entity);
+    archive.Transfer(value);
+    if (archive.IsReading() && IsUsable(value))
+        field.SetValue(entity, value);
+}
+
+void TransferProperties(io::MemArchive& archive, eg::Entity& entity) {
+    for (const meta::Field& field : meta::FieldIterator(entity.GetClassMetadata())) {
+        if (!(field.GetFlags() & meta::FIELD_COMPUTED))
+            meta::VisitField(field, [&](const auto& typed) { TransferProperty(archive, entity, typed); });
+    }
+}
+
+bool IsSaved(const eg::Entity& entity) {
+    return entity.GetRecord().ownedByLevel && FindFactory(*entity.GetClassMetadata());
+}
+
+/// The child of a helper is saved as a child of what that helper belongs to.
+u32 GetSavedParentId(const eg::Entity& entity) {
+    const eg::Entity* parent = entity.GetParent();
+    while (parent && !IsFixture(*parent) && !IsSaved(*parent))
+        parent = parent->GetParent();
+    return parent ? parent->GetId() : 0;
+}
+
+}  // namespace
+
+Snapshot Snapshot::Take() {
+    const GameCodeScope scope;
+    Snapshot snapshot;
+    snapshot.m_uiTime = eg::g_pTimeManager->GetTime();
+    snapshot.m_uiRandomState = mt::g_Rnd.GetState();
+
+    std::vector<eg::Entity*> entities;
+    ForEachEntity([&](eg::Entity& entity) {
+        if (IsSaved(entity))
+            entities.push_back(&entity);
+    });
+    for (eg::Entity* entity : entities) {
+        const meta::Table* table = entity->GetClassMetadata();
+        snapshot.m_actors.push_back(
+            {.id = entity->GetId(),
+             .parentId = GetSavedParentId(*entity),
+             .table = table,
+             .properties = WriteBlock(table->GetName(), [&](auto& archive) { TransferProperties(archive, *entity); }),
+             .bytes = WriteBlock(table->GetName(), [&](auto& archive) { entity->BinarySerialize(archive); })});
+    }
+    snapshot.m_storedValues = WriteBlock("script values", [&](auto& archive) { WriteStoredValues(archive, entities); });
+    return snapshot;
+}
+
+Snapshot Snapshot::FromBytes(std::string_view contents) {
+    Snapshot snapshot;
+    ReadBlock("save", contents, [&](io::MemArchive& archive) { snapshot.BinarySerialize(archive); });
+    return snapshot;
+}
+
+std::string Snapshot::ToBytes() {
+    return std::string(WriteBlock("save", [&](io::MemArchive& archive) { BinarySerialize(archive); }).view());
+}
+
+void Snapshot::BinarySerialize(io::MemArchive& archive) {
+    archive.Transfer(m_uiTime, m_uiRandomState);
+    if (archive.IsWriting())
+        archive.Write(static_cast<u32>(m_actors.size()));
+    else
+        m_actors.resize(archive.ReadCount(MIN_ACTOR_SIZE));
+    for (Actor& actor : m_actors)
+        actor.BinarySerialize(archive);
+    archive.Transfer(m_storedValues);
+}
+
+void Snapshot::Actor::BinarySerialize(io::MemArchive& archive) {
+    com::qjstring className = table ? table->GetName() : EMPTY_STRING;
+    archive.Transfer(id, parentId, className, properties, bytes);
+    if (archive.IsWriting())
+        return;
+    table = FindActorClass(className);
+    if (!table)
+        archive.OnReadError("unknown class '" + className + "'");
+    if (id == 0 || id >= SAVED_ID_LIMIT)
+        archive.OnReadError("impossible entity id");
+}
+
+void Snapshot::Restore(KeptActorObjects* kept) const {
+    DestroyActors();
+    SetClock(m_uiTime);
+
+    const GameCodeScope scope;
+    const std::vector<eg::Entity*> entities = CreateActors();
+    StoredValues storedValues;
+    if (kept)
+        kept->GiveBack();
+    else
+        ReadBlock("script values", m_storedValues.view(), [&](auto& archive) { storedValues.Read(archive, entities); });
+
+    // An update is built on the saved state, but may put part of it back to how a new actor starts.
+    ReadProperties(entities);
+    storedValues.GiveTo(entities);
+    for (eg::Entity* entity : entities)
+        entity->UpdateProperties();
+    ReadProperties(entities);
+    storedValues.GiveTo(entities);
+
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+        const GameCodeScope own(entities[i]);
+        ReadBlock(m_actors[i].table->GetName(), m_actors[i].bytes.view(),
+                  [&](io::MemArchive& archive) { entities[i]->BinarySerialize(archive); });
+    }
+    for (eg::Entity* entity : entities) {
+        const GameCodeScope own(entity);
+        entity->OnAfterLoading();
+    }
+    mt::g_Rnd.Seed(m_uiRandomState);
+}
+
+std::vector<eg::Entity*> Snapshot::CreateActors() const {
+    for (const Actor& actor : m_actors)
+        ReserveEntityIds(actor.id);
+
+    std::vector<eg::Entity*> entities;
+    for (const Actor& actor : m_actors) {
+        if (FindEntity(actor.id))
+            throw readError(com::va("the entity id %u is taken", actor.id));
+        eg::Entity* parent = FindEntity(actor.parentId);
+        ExpectEntityId(actor.id);
+        std::unique_ptr<eg::Entity> entity = CreateEntity(*actor.table);
+        entities.push_back(entity.get());
+        AddToLevel(std::move(entity), parent);
+    }
+    return entities;
+}
+
+void Snapshot::ReadProperties(const std::vector<eg::Entity*>& entities) const {
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+        ReadBlock(m_actors[i].table->GetName(), m_actors[i].properties.view(),
+                  [&](io::MemArchive& archive) { TransferProperties(archive, *entities[i]); });
+    }
+}
+
+}  // namespace headless

@@ -1,0 +1,80 @@
+// What a level script can do with the game as a whole: its time, its saves and its console.
+
+#include <lua.hpp>
+
+#include "engine/kernel/managers.h"
+#include "headless/kernel/game_code.h"
+#include "headless/kernel/save_game.h"
+#include "headless/level/functions.h"
+#include "headless/level/level_runner.h"
+#include "headless/level/options.h"
+#include "headless/runtime/console.h"
+#include "headless/script/values.h"
+
+namespace headless {
+namespace {
+
+void RequireLevelScript() {
+    if (IsGameCodeRunning() || !LevelRunner::GetCurrent())
+        throw LuaError("only from the level script itself, not from a handler");
+}
+
+int Wait(lua_State* state) {
+    RequireLevelScript();
+    StrictValue<float>::get(state, 1);
+    LevelRunner::GetCurrent()->Wait(lua_tonumber(state, 1));
+    return 0;
+}
+
+u32 Time() { return eg::g_pTimeManager->GetTime(); }
+
+int Save(lua_State* state) {
+    const std::string save = SaveLevel();
+    lua_pushlstring(state, save.data(), save.size());
+    return 1;
+}
+
+int Load(lua_State* state) {
+    RequireLevelScript();
+    const auto save = lua::lua_values<com::qjstring>::get(state, 1);
+    try {
+        LoadLevel(save.view());
+    } catch (const QJException& error) {
+        lua::PushValue(state, false);
+        lua_pushstring(state, error.what());
+        return 2;
+    }
+    lua::PushValue(state, true);
+    return 1;
+}
+
+rtl::ConsoleVariable& RequireVariable(const com::qjstring& name) {
+    rtl::ConsoleVariable* variable = rtl::FindConsoleVariable(name);
+    if (!variable)
+        throw LuaError("unknown variable '" + name + "'");
+    return *variable;
+}
+
+com::qjstring GetVariable(const com::qjstring& name) { return RequireVariable(name).text; }
+
+com::qjstring ReadVariableText(lua_State* state, int index) {
+    if (lua_isboolean(state, index))
+        return lua_toboolean(state, index) ? "1" : "0";
+    if (!lua_isstring(state, index))
+        RefuseType(state, index, "string, number or boolean");
+    return lua_tostring(state, index);
+}
+
+int SetVariable(lua_State* state) {
+    rtl::ConsoleVariable& variable = RequireVariable(lua::lua_values<com::qjstring>::get(state, 1));
+    const GameCodeScope subscribers;
+    variable.Set(ReadVariableText(state, 2));
+    return 0;
+}
+
+const LevelFunctions s_levelFunctions{
+    "level", {{"wait", Wait}, {"time", lua::InvokeFunction<Time>}, {"save", Save}, {"load", Load}}};
+const LevelFunctions s_consoleFunctions{"console", {{"get", lua::InvokeFunction<GetVariable>}, {"set", SetVariable}}};
+
+}  // namespace
+}  // namespace headless
