@@ -1,0 +1,390 @@
+#include "binding/archive.h"
+#include "creatures/bot2.h"
+#include "engine/runtime/debug_draw.h"
+#include "monsters/rail_path.h"
+#include "tests/support/game.h"
+
+namespace {
+
+/// A floor, and bots that note what their scripts hear.
+class Kinds : public Game {
+protected:
+    Kinds() {
+        Run(R"(
+            function wall(center, size) level.box{center = center, size = size} end
+            wall({y = -0.5}, {x = 200, y = 1, z = 200})
+            level.bot_file("hero", {})
+            level.bot_file("walker", {})
+            level.model("small", {animations = {down = 0.5}})
+            level.bot_file("small", {radius = 0.2, height = 0.4, model = "small"})
+
+            heard = {}
+            local function note(event) heard[#heard + 1] = event end
+            function events() return table.concat(heard, " ") end
+            CreatureClasses.Noter = {
+                OnSpecial = function(self, text) note(text) end,
+                OnObstacle = function(self) note("Obstacle") end,
+                OnAttack = function(self, position, angles, direction) note("Attack"); aim = direction end,
+            }
+
+            function spawn_hero(origin) hero = level.spawn("Player2", {botFilename = "hero", origin = origin}) end
+            function spawn(type, file, origin, yaw)
+                bot = level.spawn("Bot2", {botType = type, botFilename = file, origin = origin, angles = {yaw = yaw},
+                                           luaSubclassName = "Noter", uniqueName = "bot"})
+            end
+            function reload()
+                assert(level.load(level.save()))
+                bot = level.find("bot")
+            end
+            function distance(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.y - b.y) ^ 2 + (a.z - b.z) ^ 2) end
+            function wait_for(seconds, condition)
+                local deadline = level.time() + seconds * 1000
+                repeat
+                    assert(level.time() < deadline, "waited in vain; heard: " .. events())
+                    level.wait(0)
+                until condition()
+            end
+            function wait_to_hear(seconds, event) wait_for(seconds, function() return events():find(event) end) end
+        )");
+    }
+
+    mvx::Bot2& Bot() { return Actor<mvx::Bot2>("bot"); }
+    mt::Vector3 Origin() { return Bot().GetOrigin(); }
+    std::string Events() { return Eval<std::string>("events()"); }
+};
+
+TEST_F(Kinds, EachSavesItsOwnNumberOfBytes) {
+    const std::pair<std::string, u32> cases[] = {
+        {"butcher", 0},      {"swampyman", 0}, {"florius", 0},        {"nestling", 0}, {"devil", 20},
+        {"spider", 52},      {"head", 97},     {"bone", 57},          {"worm", 49},    {"bomb", 26},
+        {"hellsandman", 12}, {"neoshark", 61}, {"fireball", 53},      {"bat", 96},     {"flying_ass", 34},
+        {"chancellor", 87},  {"shadow", 12},   {"reddevilshadow", 32}};
+    for (const auto& [type, size] : cases) {
+        Run("spawn('" + type + "', 'walker')");
+        mvx::MvxBotTree* kind = Bot().GetMonster()->GetFirstChild();
+        while (kind->GetNext())
+            kind = kind->GetNext();
+        io::MemRawBuffer buffer;
+        io::MemArchive archive("kind", io::MemArchive::Mode::WRITING, &buffer);
+        kind->BinarySerialize(archive);
+        EXPECT_EQ(buffer.GetSize(), size) << type;
+    }
+    Run("level.wait(0.2); reload(); level.wait(0.2)");
+}
+
+TEST_F(Kinds, TheSpiderGoesFromFloorToWall) {
+    Run(R"(
+        for side = -1, 1, 2 do
+            wall({x = side * 2, y = 5}, {x = 1, y = 10, z = 5})
+            wall({z = side * 2, y = 5}, {x = 5, y = 10, z = 1})
+        end
+        level.bot_file("spider", {radius = 0.2, height = 0.3, climbs = true})
+        console.set("spider_visualize", 1)
+        spawn("spider", "spider")
+        wait_for(10, function() return bot.origin.y > 1 end)
+    )");
+    EXPECT_NEAR(Bot().GetMonster()->GetBody()->GetUpVector().y, 0, 0.01);
+    EXPECT_EQ(dbg::GetDebugDevice().GetContexts().back()->lines.size(), 2u);
+}
+
+TEST_F(Kinds, TheSpiderRunsFromAnEnemyNearBy) {
+    Run(R"(
+        level.bot_file("spider", {radius = 0.2, height = 0.3, climbs = true})
+        spawn_hero({z = 1})
+        spawn("spider", "spider")
+        level.wait(0.9)
+    )");
+    EXPECT_NEAR(Origin().z, -0.9, 0.15);
+}
+
+TEST_F(Kinds, TheHeadCrackerReachesTheCeilingDropsAndGetsOntoTheFace) {
+    Run(R"(
+        wall({y = 4.5}, {x = 200, y = 1, z = 200})
+        spawn_hero({z = 20})
+        spawn("head", "small")
+        bot:SetBotParamF("HeadCrackerCeilingJumpDelay", 1)
+        wait_for(5, function() return bot.origin.y > 3.4 end)
+        level.wait(1)
+        assert(bot.origin.y > 3.4, "it holds on")
+        wait_to_hear(15, "OnFace")
+        reload()
+        level.wait(0.1)
+    )");
+    EXPECT_EQ(Events(), "HeadCrackerJumpOnCeil HeadCrackerJumpOnHead HeadCrackerOnHead HeadCrackerOnFace");
+    EXPECT_NEAR(Eval<float>("distance(bot.origin, level.camera().position)"), 0.5, 0.01);
+
+    Run(R"(wall({x = bot.origin.x, y = bot.origin.y + 0.45, z = bot.origin.z}, {x = 0.2, y = 0.2, z = 0.2})
+           wait_to_hear(0.1, "HeadCrackerNeedToDie"))");
+}
+
+TEST_F(Kinds, ByDefaultTheHeadCrackerKeepsToTheFloor) {
+    Run(R"(
+        wall({y = 4.5}, {x = 200, y = 1, z = 200})
+        spawn_hero({z = 20})
+        spawn("head", "small")
+        wait_to_hear(10, "JumpOnHead")
+    )");
+    EXPECT_EQ(Events(), "HeadCrackerJumpOnHead");
+}
+
+TEST_F(Kinds, TheBoneFallsAndRisesOnceThereIsRoom) {
+    Run(R"(
+        spawn("bone", "walker", {x = 3})
+        level.wait(0.1)
+        assert(bot:SetBotParamF("RagMode", 1.5))
+        level.spawn("Bot2", {botType = "butcher", botFilename = "walker", origin = {x = 3}, uniqueName = "blocker"})
+        level.wait(0.5)
+        reload()
+        level.wait(0.95)
+    )");
+    EXPECT_TRUE(Bot().HasContent(eg::EF_RAG_DOLL));
+    EXPECT_EQ(Events(), "");
+    Run("level.wait(0.15); level.delete(level.find('blocker')); level.wait(1.8)");
+    EXPECT_EQ(Events(), "RaiseFailed");
+    Wait(0.5);
+    EXPECT_EQ(Events(), "RaiseFailed Raise");
+    EXPECT_FALSE(Bot().HasContent(eg::EF_RAG_DOLL));
+    EXPECT_LT(mt::Distance(Origin(), {3, 0, 0}), 0.2);
+}
+
+TEST_F(Kinds, TheWormBuriesAfterItsWalkAndLoadsBuried) {
+    Run(R"(
+        spawn("worm", "small", {}, 90)
+        bot:SetBotParamF("MaxWalkDistance", 3)
+        wait_to_hear(3, "Obstacle")
+        reload()
+        level.wait(1)
+    )");
+    EXPECT_EQ(Events(), "WormStartBury WormBuried Obstacle");
+    EXPECT_NEAR(Origin().x, 3, 0.1);
+    EXPECT_EQ(Eval<std::string>("level.get(bot, 'bodyType')"), "easy");
+}
+
+TEST_F(Kinds, TheBombGoesOffOnce) {
+    const std::pair<const char*, const char*> cases[] = {{"", "Attack Obstacle"},
+                                                         {"bot:SetBehaviorRestriction('Move', false)", ""},
+                                                         {"wall({z = 2, y = 1}, {x = 9, y = 2, z = 0.2})", "Obstacle"}};
+    Run("spawn_hero({z = 4})");
+    for (const auto& [arrangement, events] : cases) {
+        Run("heard = {}; spawn('bomb', 'small');" + std::string(arrangement) + "; level.wait(3); level.delete(bot)");
+        EXPECT_EQ(Events(), events) << arrangement;
+    }
+}
+
+TEST_F(Kinds, ABombExactlyAtItsEnemyHasNoDirection) {
+    Run("spawn_hero({}); spawn('bomb', 'small'); level.wait(0)");
+    EXPECT_EQ(Events(), "Attack Obstacle");
+    EXPECT_EQ(Eval<mt::Vector3>("aim"), mt::Vector3{});
+}
+
+TEST_F(Kinds, TheDevilLeapsOverItsEnemyOnlyIfToldTo) {
+    Run(R"(
+        level.bot_file("devil", {jumps = true, ranges = {3, 4, 10}})
+        spawn_hero({})
+        spawn("devil", "devil", {z = 2.5})
+        level.wait(6)
+        assert(bot.origin.z > 0 and bot.origin.y < 0.1)
+        bot:SetBotParamF("JumpOverPlayer", 3)
+        wait_for(2, function() return bot.origin.y > 1.8 end)
+        wait_for(3, function() return bot.origin.z < -0.8 end)
+    )");
+}
+
+TEST_F(Kinds, TheSharkKeepsToItsWaterAndFloatsWhenDead) {
+    Run(R"(
+        level.bot_file("shark", {height = 0.6, armed = true})
+        local water = level.spawn("sensor", {origin = {y = 2}, scale = {x = 50, y = 2, z = 50}})
+        wall({z = 9, y = 3}, {x = 2, y = 6, z = 2})
+        spawn_hero({z = 8.2, y = 6})
+        spawn("neoshark", "shark", {y = 2, z = 1})
+        bot:EnterWater(water)
+        for i = 1, 400 do
+            level.wait(0)
+            assert(bot.origin.y + 0.6 < 4.1, "it left the water")
+        end
+        assert(distance(bot.origin, {x = 0, y = 2, z = 1}) > 2, "it swims")
+        bot.origin = {y = 3}
+        bot:SetHealth(0)
+        level.wait(3)
+    )");
+    EXPECT_NEAR(Origin().y, 3.4, 0.02);
+}
+
+TEST_F(Kinds, TheFireballChasesAndAttacksFromCloseBy) {
+    Run("spawn_hero({x = 12}); spawn('fireball', 'small', {y = 2}); wait_to_hear(5, 'Attack')");
+    EXPECT_NEAR(Eval<float>("distance(bot.origin, hero.origin)"), 3, 0.1);
+}
+
+TEST_F(Kinds, AStrafeHoldsTheFireballsCourseUntilItIsCancelled) {
+    Run(R"(
+        spawn_hero({z = 30})
+        spawn("fireball", "small", {y = 1})
+        level.wait(0.5)
+        bot:SetBotParamF("Strafe", 2)
+        level.wait(1.9)
+    )");
+    EXPECT_NEAR(Bot().GetVelocity().x, 4, 0.1);
+    Run("bot:SetBotParamF('Strafe', 0); level.wait(0.7)");
+    EXPECT_GT(Bot().GetVelocity().z, 3.5);
+}
+
+TEST_F(Kinds, TheBatSleepsUntilWokenAndDodgesAfterItsShot) {
+    Run(R"(
+        level.bot_file("bat", {radius = 0.2, height = 0.3, armed = true})
+        spawn_hero({z = 9})
+        spawn("bat", "bat", {y = 2})
+        bot:SetBotParamF("maxAttackRange", 8)
+        level.wait(3)
+    )");
+    EXPECT_EQ(Origin(), (mt::Vector3{0, 2, 0}));
+
+    Run("bot:SetBehaviorRestriction('Enemy', true); wait_to_hear(20, 'Attack'); level.wait(0.45)");
+    const mt::Vector3 toHero = helpers::GetSafeNormal(Origin(), {0, 0, 9});
+    EXPECT_NEAR(Bot().GetVelocity().Length(), 4, 0.5);
+    EXPECT_LT(mt::Dot(Bot().GetVelocity().Normalized(), toHero), 0.5);
+}
+
+TEST_F(Kinds, WaterKillsTheBat) {
+    Run(R"(
+        spawn("bat", "small", {y = 2})
+        function bot:OnApplyDamage(damage) blow = damage end
+        bot:EnterWater(level.spawn("sensor", {}))
+        level.wait(0)
+        assert(blow.f_amount == 1000000 and blow.u_type == 1)
+    )");
+}
+
+TEST_F(Kinds, TheFlyingAssAttacksOnceInEachPass) {
+    Run(R"(
+        spawn_hero({})
+        spawn("flying_ass", "small", {y = 3, x = 8})
+        bot:SetBotParamF("FlyRadius", 8)
+        passes, near = 0, false
+        for i = 1, 3000 do
+            level.wait(0)
+            local was = near
+            near = bot.origin.x ^ 2 + bot.origin.z ^ 2 < 4
+            if was and not near then passes = passes + 1 end
+        end
+        wait_for(5, function() return bot.origin.x ^ 2 + bot.origin.z ^ 2 > 4.5 end)
+        if near then passes = passes + 1 end
+    )");
+    EXPECT_GE(Eval<int>("passes"), 2);
+    EXPECT_EQ(Eval<int>("#heard"), Eval<int>("passes"));
+}
+
+TEST_F(Kinds, TheFlyingAssSurvivesNumbersThatRunAway) {
+    Run(R"(
+        spawn_hero({})
+        spawn("flying_ass", "small", {y = 3, x = 8})
+        bot:SetBotParamF("FlyRadius", 0)
+        level.wait(0.2)
+    )");
+    EXPECT_NEAR(Eval<float>("distance(bot.origin, {x = 8, y = 3, z = 0})"), 0.4, 0.05);
+    Run("console.set('bot2_freezezone', -1); console.set('bot2_speed', 100); level.wait(1)");
+    EXPECT_TRUE(Origin().IsFinite());
+}
+
+TEST_F(Kinds, TheChancellorRidesItsLoopAlsoAfterLoadingAndHaltsNearItsEnemy) {
+    Run(R"(
+        local corners = {a = {x = 20}, b = {x = 26}, c = {x = 26, z = 6}, d = {x = 20, z = 6}}
+        for name, corner in pairs(corners) do level.waypoint(name, corner) end
+        spawn_hero({})
+        spawn("chancellor", "walker", {x = 20})
+        bot:SetBotParamStr("CyclePath", "a b nowhere c d")
+        function reach(x, z) wait_for(5, function() return distance(bot.origin, {x = x, y = 0, z = z}) < 0.8 end) end
+        reach(26, 0)
+        reach(26, 6)
+        reload()
+        for i = 1, 50 do
+            local before = bot.origin
+            level.wait(0)
+            assert(distance(before, bot.origin) < 0.04, "it bolts")
+        end
+        reach(20, 6)
+        reach(20, 0)
+        level.find("Player2_1").origin = {x = 15}
+        level.wait(0.1)
+    )");
+    EXPECT_EQ(TakeErrors(), "MvxMonster: WayPoint [nowhere] not found.\n");
+    EXPECT_EQ(Bot().GetVelocity(), mt::Vector3{});
+}
+
+TEST_F(Kinds, ARailPathWrapsBothWaysAndChecksWhatItLoads) {
+    Run("level.waypoint('a', {x = 1}); level.waypoint('b', {x = 11}); spawn('chancellor', 'walker')");
+    mvx::CRailPath path;
+    path.LoadWayPoints("a", *Bot().GetToAI());
+    EXPECT_EQ(TakeErrors(), "MvxMonster: Path must contain more then 1 point.\n");
+    EXPECT_EQ(path.GetPosition(1, 0), mt::Vector3{});
+
+    path.LoadWayPoints("a, b", *Bot().GetToAI());
+    EXPECT_NEAR(path.GetPosition(1, 0).x, 1, 0.1);
+    EXPECT_NEAR(path.GetPosition(1, 24000).x, 5, 0.1);
+    EXPECT_NEAR(path.GetPosition(-1, 30000).x, 3, 0.1);
+
+    io::MemRawBuffer saved, damaged;
+    io::MemArchive writer("path", io::MemArchive::Mode::WRITING, &saved);
+    path.BinarySerialize(writer);
+    damaged.Append(saved.GetData(), saved.GetSize() - 5);
+    damaged.Append("\2\0\0\0", 5);
+    io::MemArchive reader("path", io::MemArchive::Mode::READING, &damaged);
+    EXPECT_THROW(path.BinarySerialize(reader), readError);
+}
+
+TEST_F(Kinds, TheShadowBouncesOffWallsAtItsSpeed) {
+    Run(R"(
+        for side = -1, 1, 2 do
+            wall({x = side * 3, y = 1}, {x = 1, y = 2, z = 7})
+            wall({z = side * 3, y = 1}, {x = 7, y = 2, z = 1})
+        end
+        spawn("shadow", "small")
+        travelled = 0
+        for i = 1, 1000 do
+            local before = bot.origin
+            level.wait(0)
+            travelled = travelled + distance(before, bot.origin)
+        end
+    )");
+    EXPECT_NEAR(Eval<float>("travelled"), 20, 1.5);
+    EXPECT_LT(Origin().y, 0.1);
+}
+
+TEST_F(Kinds, TheRedDevilSlidesAsAShadowAndComesBack) {
+    Run(R"(
+        spawn_hero({z = 30})
+        spawn("reddevilshadow", "walker")
+        level.wait(0.05)
+        bot:SetBotParamF("ToShadow", -1)
+        level.wait(0.5)
+        start = bot.origin.z
+        level.wait(0.45)
+        assert(math.abs(bot.origin.z - start) < 0.01, "it stands while it changes")
+        level.wait(1.05)
+    )");
+    EXPECT_NEAR(Origin().z - Eval<float>("start"), 4, 0.2);
+    EXPECT_FALSE(Bot().GetToAI()->TestBehaviorFlag("Move"));
+    Run("bot:SetBotParamF('ToShadow', 0); level.wait(0)");
+    EXPECT_TRUE(Bot().GetToAI()->TestBehaviorFlag("Move"));
+}
+
+TEST_F(Kinds, TheNestlingWaitsBeforeItWalks) {
+    Run("spawn_hero({z = 20}); spawn('nestling', 'walker', {}, 90); level.wait(0.95)");
+    EXPECT_LT(Origin().Length(), 0.01);
+    EXPECT_NEAR(Bot().GetMeshModel()->GetModelMatrix().GetForward().x, 1, 0.01);
+    Wait(1);
+    EXPECT_GT(Origin().z, 1);
+}
+
+TEST_F(Kinds, TheHellSandManWalksOnAndAttacksInPassing) {
+    Run(R"(
+        level.bot_file("sand", {braking = 0, armed = true})
+        spawn_hero({x = 8, z = 3})
+        spawn("hellsandman", "sand", {}, 90)
+        bot:SetAttackPause(0)
+        level.wait(5)
+    )");
+    EXPECT_LT(mt::Distance(Origin(), {10, 0, 0}), 0.1);
+    EXPECT_THAT(Events(), testing::StartsWith("Attack"));
+}
+
+}  // namespace
