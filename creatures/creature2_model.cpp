@@ -17,7 +17,7 @@ void Creature2::OnHeavyUpdate() {
     if (m_sBotFilename.empty())
         return;
     if (m_pBotObject)
-        ReleaseBot();
+        Creature2::ReleaseBot();  // Not a subclass's, which would also give up its weapons.
     if (!CreateAIBot())
         return;
 
