@@ -28,6 +28,12 @@ constexpr float ToSeconds(u32 milliseconds) { return static_cast<float>(millisec
 /// Unlike std::clamp this is defined for bounds that cross, which console variables can do.
 constexpr float Clamp(float value, float low, float high) { return value < low ? low : (value > high ? high : value); }
 
+/// Exactly `from` at share 0, and exactly `to` at 1.
+template <class T>
+constexpr T Blend(const T& from, const T& to, float share) {
+    return from * (1 - share) + to * share;
+}
+
 constexpr float Square(float value) { return value * value; }
 
 }  // namespace mt

@@ -84,6 +84,12 @@ public:
         return *this;
     }
 
+    /// Allocates only if it held another type.
+    template <class T>
+    void Set(const T& value) {
+        AssignTransaction(t_type<T>::s_instance.GetDescriptor(), &value);
+    }
+
     /// Null unless the value is a T.
     template <class T>
     const T* GetIf() const {

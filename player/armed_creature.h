@@ -53,8 +53,8 @@ private:
 
     Weapon* FindWeapon(int slot) const;
     Weapon* GetWeaponInHand() const { return FindWeapon(m_iCurrentWeapon); }
-    void ForgetSlot(int slot);
     void ForgetDeletedWeapons();
+    void LowerWeaponInHand();
     void RaiseRequestedWeapon();
     void UpdateFirstPersonCamera();
 

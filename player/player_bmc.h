@@ -117,13 +117,14 @@ private:
     };
     /// The velocity that the command asks for.
     struct Wish {
+        Wish(const mt::Vector3& request, float maxSpeed);
+
         mt::Vector3 direction;
-        float speed = 0;
+        float speed;
     };
 
     // The command: player_bmc.cpp.
     bool AdvanceClock(u32 now);
-    void SwitchNoClip();
     void ForceButtons();
     void TurnRequestsIntoSpeeds();
     void PlayerMove();
@@ -142,6 +143,7 @@ private:
     void DecayStepCycle();
     void RequestFootstep();
     void UpdateUseFlag();
+    u32 GetUseDirection() const;
 
     // Ducking: player_bmc_duck.cpp.
     void CountDownDuckTime();
@@ -156,18 +158,21 @@ private:
     // Walking, jumping and falling: player_bmc_walk.cpp.
     void WalkMove();
     bool CheckJump();
+    void Jump();
     mt::Vector3 GetJumpVelocity() const;
     void ApplyFriction();
-    void SlowDown(float drop);
+    float SlowDown(float drop);
     void Accelerate(const Wish& wish, float topSpeed, float acceleration);
-    Wish GetWish(mt::Vector3 forward, mt::Vector3 right) const;
+    void GainSpeed(const Wish& wish, float missing, float acceleration);
+    mt::Vector3 GetRequest(mt::Vector3 forward, mt::Vector3 right) const;
     void GroundMove();
     void AirMove();
     void CheckFalling();
-    void FeelLanding();
+    void FeelLanding(float speed);
 
     // Water: player_bmc_water.cpp.
     void AddWaterVolume(const WaterVolume& volume);
+    float FindWaterSurface() const;
     bool IsInWater(const mt::Vector3& point) const;
     void UpdateWaterLevel();
     void ChangeWaterLevel(int level);
@@ -182,7 +187,9 @@ private:
     // Ladders and free flight: player_bmc_ladder.cpp, player_bmc_noclip.cpp.
     bool LadderMove();
     void Climb(const mt::Vector3& ladderNormal);
+    void SwitchNoClip();
     void NoClipMove();
+    void SteerFlight(const mt::Vector3& request);
 
     // The body: player_bmc_body.cpp.
     void MeasureBody(const eg::CreatureConstData& data);

@@ -53,5 +53,12 @@ fpp<T> CreateSceneObject(r::Scene& scene, const ParamMap& properties) {
 
 template <class T>
 void SetVariantProperty(r::SceneObject& object, const com::qjstring& name, const T& value) {
-    object.SetProperty(name, xti::variant(value));
+    if constexpr (std::is_trivially_copyable_v<T>) {
+        // Such properties are set in every frame, and a new variant would allocate.
+        static xti::variant carrier;
+        carrier.Set(value);
+        object.SetProperty(name, carrier);
+    } else {
+        object.SetProperty(name, xti::variant(value));
+    }
 }
