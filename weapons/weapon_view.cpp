@@ -28,15 +28,14 @@ const rtl::QJBBVar wpn_shakegravity("wpn_shakegravity", "1.2", "N", "After jump 
 /// What a weapon can run into: whatever is solid, but its owner.
 class PHUsualUser final : public cd2::CDUsualUser {
 public:
-    explicit PHUsualUser(const eg::Entity& ignored) : CDUsualUser(MASK, nullptr), m_ignored(ignored) {}
+    explicit PHUsualUser(const eg::Entity& ignored)
+        : CDUsualUser(USE_GEOMETRY | USE_OBJECTS | USE_CREATURES), m_ignored(ignored) {}
 
     bool IsUse(const cd2::CDPhantom& phantom) const override {
         return phantom.GetEntity().Get() != &m_ignored && CDUsualUser::IsUse(phantom);
     }
 
 private:
-    static constexpr u32 MASK = 7;
-
     const eg::Entity& m_ignored;
 };
 

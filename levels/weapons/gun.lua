@@ -9,7 +9,8 @@ local SHOT_SOUND = 1
 local Gun = {}
 
 function Gun:OnInitialize()
-  self:InitializeWeapon{s_modelfpv = self.model, s_modeltpv = self.model, s_firePivot = "muzzle"}
+  self:InitializeWeapon{s_modelfpv = self.model, s_modeltpv = self.model,
+                        s_creatureWeaponBone = "hand", s_firePivot = "muzzle"}
   self:PrepareSound(self.model .. "/shot", SHOT_SOUND, false, 2, 40)
 end
 
@@ -64,12 +65,9 @@ function Gun:Launch(class, properties)
   return level.spawn(class, properties)
 end
 
-level.material("weapon_steel", {})
-
 -- Defines a weapon class and its model, and returns the class.
 return function(name, class)
   level.model(class.model, {
-    material = "weapon_steel",
     bones = {muzzle = {x = 0.2, y = -0.2, z = 0.6}},
     animations = {raise = 0.3, lower = 0.3, fire = class.secondsPerShot},
   })

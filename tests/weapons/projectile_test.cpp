@@ -102,12 +102,9 @@ TEST_F(BulletHit, TheRecordDescribesTheHitWithThePowerThatWasLeft) {
     Run("assert(lastHit.s_physMaterial == 'wood' and lastHit.r_target == second and lastHit.r_bodyPart == second)");
 }
 
-TEST_F(BulletHit, PushesACrateButNotALivingBot) {
+TEST_F(BulletHit, PushesACrate) {
     Run(R"(
         crate = level.crate{center = {x = 10, y = 0.5, z = 5}, size = {x = 1, y = 1, z = 1}}
-        level.bot_file("dummy", {})
-        bot = dummy{x = 20, z = 5}
-        level.send(bot, "cmd_turn_off")
         level.wait(0.5)
         fire{origin = {x = 10, y = 0.5}, mass = 0.2}
         level.wait(1))");

@@ -20,7 +20,8 @@ public:
             function now() return level.time() / 1000 end
 
             level.box{center = {y = -0.5}, size = {x = 400, y = 1, z = 400}}
-            level.bot_file("hero", {})
+            level.model("hero", {bones = {grip = {x = 0.3, y = 1, z = 0.5}}})
+            level.bot_file("hero", {model = "hero"})
             level.bot_file("dummy", {moves = false})
             CreatureClasses.Hero, CreatureClasses.Dummy = {}, {}
             function CreatureClasses.Dummy:OnApplyDamage(damage)

@@ -18,6 +18,7 @@ constexpr u32 FIRST_PERSON = 6;
 constexpr u32 IN_OWN_HAND = 1;
 constexpr u32 SEEN_FROM_OUTSIDE = 0;
 
+constexpr mt::Vector3 GRIP{0.3f, 1, 0.5f};
 constexpr mt::Vector3 MUZZLE{0.2f, -0.3f, 0.5f};
 
 /// The hero holds `gun`, of the class `Probe`. Nothing moves it off the camera until a test asks for that.
@@ -27,10 +28,9 @@ public:
         Range::SetUp();
         Run(R"(
             console.set("wpn_bobbing", "0")
-            level.material("weapon_steel", {})
-            level.model("gun", {material = "weapon_steel", bones = {muzzle = {x = 0.2, y = -0.3, z = 0.5}},
+            level.model("gun", {bones = {muzzle = {x = 0.2, y = -0.3, z = 0.5}},
                                 animations = {lower = 0.2, fire = 0.1}})
-            setup = {s_modelfpv = "gun", s_modeltpv = "gun", s_firePivot = "muzzle",
+            setup = {s_modelfpv = "gun", s_modeltpv = "gun", s_creatureWeaponBone = "grip", s_firePivot = "muzzle",
                      f_bobUp = 0, f_bobPitch = 0, f_bobYaw = 0}
 
             Probe = {}
@@ -117,11 +117,10 @@ TEST_F(WeaponLife, ALoadedWeaponIsSetUpAgainAndKeepsItsState) {
         function Probe:Update() note("update") end
         gun:SetZoomFactor(0.5)
         gun:SubscribeUpdater("Update")
-        local old = gun
+        gun = nil
         assert(level.load(level.save()))
-        hero = level.find("hero")
         level.wait(0.05)
-        assert(gun ~= old and hero:GetCurrentWeapon() == 1))");
+        assert(gun and hero:GetCurrentWeapon() == 1))");
     EXPECT_EQ(TakeNotes(), "");
     EXPECT_EQ(Actor<mvx::Weapon>("gun").GetZoomFactor(), 0.5f);
     EXPECT_THAT(GetShownViews(), ElementsAre(IN_OWN_HAND, FIRST_PERSON));
@@ -228,7 +227,7 @@ TEST_F(WeaponModels, TheViewDecidesWhichAreShown) {
     EXPECT_THAT(GetShownViews(), ElementsAre(SEEN_FROM_OUTSIDE));
 
     Run("input.set{forward = 1} level.wait(0.5) input.set{} level.wait(1)");
-    EXPECT_THAT(GetTransformOf(SEEN_FROM_OUTSIDE).GetTranslation(), IsAt(Hero().GetWorldMatrix().GetTranslation()));
+    EXPECT_THAT(GetTransformOf(SEEN_FROM_OUTSIDE).GetTranslation(), IsAt(Hero().GetWorldMatrix().TransformPoint(GRIP)));
 }
 
 TEST_F(WeaponModels, OneThatCannotBeMadeDoesNoHarm) {
@@ -239,9 +238,24 @@ TEST_F(WeaponModels, OneThatCannotBeMadeDoesNoHarm) {
     EXPECT_THAT(GetShownViews(), IsEmpty());
 }
 
-TEST_F(WeaponModels, AMaterialThatWouldStopBulletsIsReported) {
-    Run("level.material('oak', {}) level.model('club', {material = 'oak'}) gun:InitializeWeapon{s_modelfpv = 'club'}");
+TEST_F(WeaponModels, OneWithoutHitBoxesIsReportedAndStillShown) {
+    Run("level.model('ghost_gun', {hit_boxes = {}}) setup = {s_modelfpv = 'ghost_gun'} rearm()");
+    EXPECT_THAT(TakeWarnings(), HasSubstr("ghost_gun"));
+    EXPECT_THAT(GetShownViews(), ElementsAre(FIRST_PERSON));
+}
+
+TEST_F(WeaponModels, AMaterialThatWouldShieldTheOwnerIsReplaced) {
+    Run(R"(
+        level.material("oak", {})
+        level.model("club", {material = "oak"})
+        setup.s_modeltpv = "club"
+        rearm()
+        function CreatureClasses.Hero:OnApplyDamage() note("hurt") end
+        level.spawn("Bullet", {origin = {x = 0.3, y = 1, z = 3}, angles = {yaw = 180}, startTime = now(),
+                               speed = 100, liveTime = 1})
+        level.wait(0.1))");
     EXPECT_THAT(TakeWarnings(), HasSubstr(" has improper physmat 'oak'  on 'club', weapon physmat should contain"));
+    EXPECT_EQ(TakeNotes(), "hurt");
 }
 
 TEST_F(WeaponMedia, SoundsPlayAsPreparedFirstAndStopAsTheyLoop) {
@@ -283,7 +297,7 @@ TEST_F(WeaponMedia, AnEffectFollowsItsPivotAndItsModelUntilItIsRemoved) {
     ASSERT_EQ(effects.size(), 3u);
     EXPECT_THAT((std::array{effects[0]->IsHeld(), effects[1]->IsHeld(), effects[2]->IsHeld()}),
                 ElementsAre(false, true, false));
-    EXPECT_THAT(effects[2]->transform.GetTranslation(), IsAt(Hero().GetWorldMatrix().GetTranslation()));
+    EXPECT_THAT(effects[2]->transform.GetTranslation(), IsAt(Hero().GetWorldMatrix().TransformPoint(GRIP)));
 }
 
 TEST_F(WeaponAim, AShotLeavesTheMuzzleAndConvergesOnTheCrosshair) {
@@ -310,7 +324,7 @@ TEST_F(WeaponAim, ZoomedOrAgainstAWallAShotLeavesTheEye) {
 
 TEST_F(WeaponAim, SeenFromOutsideAShotGoesWhereTheOwnerFaces) {
     Run("console.set('eg_thirdPersonView', '1') input.set{yaw = 3} level.wait(0.1) input.set{} level.wait(1)");
-    EXPECT_THAT(Eval<mt::Vector3>("shot().v_origin"), IsAt(Hero().GetWorldMatrix().TransformPoint(MUZZLE)));
+    EXPECT_THAT(Eval<mt::Vector3>("shot().v_origin"), IsAt(Hero().GetWorldMatrix().TransformPoint(GRIP + MUZZLE)));
     EXPECT_EQ(Eval<mt::Angles>("shot().a_angles"), Hero().GetAngles());
 }
 
