@@ -106,10 +106,8 @@ fpp<r::SceneSMD> WProcessor::CreateSceneModel() const {
 
 void WProcessor::SetTransform(const mt::MatrixAf& toWorld) {
     m_matrix = toWorld;
-    if (m_sceneObject) {
-        m_matrixProperty.Assign(m_matrix);
-        m_sceneObject->SetProperty(SceneObjectPropertyNames::TRANSFORM, m_matrixProperty);
-    }
+    if (m_sceneObject)
+        SetVariantProperty(*m_sceneObject, SceneObjectPropertyNames::TRANSFORM, m_matrix);
     for (const auto& [id, effect] : m_effects) {
         if (effect.instance)
             effect.instance->SetMatrix(ToWorld(*effect.pivot));

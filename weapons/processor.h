@@ -73,7 +73,6 @@ private:
     View m_view;
     bool m_bUseWorldTime;  ///< The owner is not the hero.
     mt::MatrixAf m_matrix;
-    xti::variant m_matrixProperty;  ///< Kept, so that moving the scene object allocates nothing.
     fpp<r::SmdMesh> m_model;
     fpp<wgd::WGObbSet> m_hitBoxes;  ///< Empty without a model.
 };
