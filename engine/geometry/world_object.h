@@ -22,12 +22,15 @@ public:
     virtual void SetCurrentSurface(ph::DBodyAbstr* body) = 0;
 };
 
-/// One oriented box.
+/// One oriented box. Until it has a material it is only there to be seen, and picks pass through.
 class WGObb : public WGObject {
 public:
     static fpp<WGObb> Create(const eg::EntityRef& entity);
 
+    /// The cube from -1 to 1 under this transform, as with mt::Obb.
     virtual void SetTransform(const mt::MatrixAf& box) = 0;
+    /// An index for WGMatServer.
+    virtual void SetMaterial(int material) = 0;
 };
 
 /// A model's hit boxes.

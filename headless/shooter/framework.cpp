@@ -3,6 +3,8 @@
 #include "headless/ai/ai_manager.h"
 #include "headless/animation/catalog.h"
 #include "headless/animation/model.h"
+#include "headless/collision/collision.h"
+#include "headless/geometry/geometry.h"
 #include "headless/gui/gui.h"
 #include "headless/kernel/clock.h"
 #include "headless/kernel/effects.h"
@@ -45,6 +47,7 @@ void InitializeShooterEngine(const com::qjstring& /*gameName*/, const com::qjstr
     headless::StartScene();
     headless::StartSound();
     headless::StartEffects();
+    headless::StartGeometry();
     // The libraries start here.
     headless::StartClient();
     headless::StartAI();
@@ -59,6 +62,8 @@ void TerminateShooterEngine() {
     headless::StopAI();
     headless::StopClient();
     // The libraries stop here.
+    headless::StopGeometry();
+    headless::StopCollision();
     headless::StopEffects();
     headless::StopSound();
     headless::StopScene();
@@ -78,7 +83,7 @@ void TickShooterEngine() {
 
     headless::RunStage(headless::FlyHarpoons);
 
-    // Trigger volumes.
+    headless::RunStage(headless::TickVolumes);
 
     headless::RunStage(headless::Model::StepAll);
 
