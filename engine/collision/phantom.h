@@ -35,6 +35,10 @@ public:
     /// Gives a phantom made by `CreateBox` another size.
     void SetBox(const mt::Box3D& box);
 
+    /// The content bits that it stops: a body whose entity has any other passes. Picks and volumes do not care.
+    void SetFilter(u32 filter) { m_uiFilter = filter; }
+    u32 GetFilter() const { return m_uiFilter; }
+
     /// Later phantoms have higher ones.
     u32 GetId() const { return m_uiId; }
     const eg::EntityRef& GetEntity() const { return m_entity; }
@@ -64,6 +68,7 @@ private:
     u32 m_uiId;
     eg::EntityRef m_entity;
     int m_iMaterial;
+    u32 m_uiFilter = 0xFFFFFFFF;
     Form m_form = Form::FREE;
     std::vector<CDMesh> m_meshes;
     std::vector<CDSphere> m_spheres;

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "binding/counted_ptr.h"
 #include "binding/hierarchy.h"
 #include "engine/kernel/subclass_entity.h"
+
+namespace cd2 {
+class ObjMover;
+}
 
 namespace eg {
 
@@ -35,18 +40,21 @@ public:
     /// The body that it rides, or null.
     ph::DBodyAbstr* GetBaseFrame() const;
 
-    /// Catches up with what it rides, and calls `Notify_TransformChanged` if that has moved.
-    void FollowParent();
+    /// Has every rider catch up with what it rides, oldest first.
+    static void MoveAll();
 
 protected:
+    /// After what it rides has moved.
     virtual void Notify_TransformChanged() {}
 
 private:
     mt::MatrixAf GetParentFrame() const;
-    void Place(const mt::MatrixAf& parentFrame);
+    void FollowParent();
+    void UpdateTransform();
 
     hrc::CHierarchyHost<aRider> m_node;  ///< Among the riders that the engine moves.
     EntityRef m_parent;
+    fpp<cd2::ObjMover> m_pMover;  ///< Kept moving for attached volumes even after the parent replaces its body.
     mt::MatrixAf m_parentFrame;
     mt::MatrixAf m_pose;  ///< Without the scale, which riders of this one do not inherit.
     mt::Vector3 m_vecScale{1, 1, 1};

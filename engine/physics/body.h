@@ -80,7 +80,6 @@ public:
 
 private:
     fpp<cd2::CDPhantom> m_pPhantom;
-    bool m_bOn = false;
 };
 
 /// The body of a bot that never moves.

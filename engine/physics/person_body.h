@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/collision/contacts.h"
-#include "engine/collision/phantom.h"
-#include "engine/physics/body.h"
+#include "engine/physics/moving_body.h"
 
 namespace ph {
 
@@ -20,85 +22,60 @@ struct PersonInit {
     bool isMonster = false;
 };
 
-/// An upright box that walks, steps, falls, swims and climbs. Until `Init` it ignores commands.
-class DPersonBody : public DBodyAbstr {
+/// A body that walks up steps, sits, swims and climbs ladders. Until `Init` it ignores commands.
+class DPersonBody : public DBody {
 public:
-    DPersonBody();
-    ~DPersonBody() override;
-
     void Init(const PersonInit& init);
-    void SetFilter(u32 filter);
-    bool Turn(bool on) override;
 
-    void SetFootPosition(const mt::Vector3& position);
-    mt::Vector3 GetFootPosition() const;
-    mt::Box3D GetBox() const;
-    /// How far the physics has turned it, in degrees.
-    float GetYaw() const;
+    /// How far the physics has turned it, in degrees: nothing that it can stand on turns.
+    float GetYaw() const { return 0; }
 
-    /// Relative to what it stands on.
-    void SetVelocityImmediatelly(const mt::Vector3& velocity);
-    mt::Vector3 GetVelocity() const;
-    mt::Vector3 GetParentVelocity() const;
-    mt::Vector3 GetVelocityAbs() const;
-    /// Leaves the ground, or the ladder, with that velocity.
-    void Jump(const mt::Vector3& velocity);
-    void AddImpulse(const mt::Vector3& impulse) override;
-    void AddImpulseAtPoint(const mt::Vector3& impulse, const mt::Vector3& point) override;
-
-    void SetGravityEnable(bool on);
-    void SetGravityMultiplier(float factor);
-    /// Whether it walks up steps.
-    void SetKneeEnable(bool on);
+    // A body that is to grow taller does so as soon as there is room.
     void SetSwim(bool on);
     void Sit(bool on);
-    bool IsSitting() const;
-    bool CanStandUp() const;
+    bool IsSitting() const { return m_bSitting; }
+    bool CanStandUp() const { return HasRoomFor(Posture::STANDING); }
 
-    bool IsOnGround() const;
-    bool IsFlying() const;
-    /// Whether it ran into something in its last step.
-    bool IsCollided() const;
-    mt::Vector3 GetGroundNormal() const;
-    bool IsClimbing() const;
+    /// It holds to a climbable wall from when it runs into it until it moves off it or jumps.
+    bool IsClimbing() const { return m_bClimbing; }
     /// Points into the ladder.
-    mt::Vector3 GetClimbNormal() const;
+    mt::Vector3 GetClimbNormal() const { return m_vecClimbNormal; }
 
-    /// Whether it overlaps nothing that the filter counts.
+    /// Whether it overlaps nothing that the filter counts. In every check a filter takes the place of the
+    /// body's own.
     bool IsValidPosition(const cd2::CDUserAbstr* filter) const;
-    /// Whether it could move by `translation`; if not, `hits` says what is in the way.
+    /// Whether it could move by `translation`; if not, `hits` says what is in the way. Slopes and steps that
+    /// it can walk over are not.
     bool CheckTranslation(const mt::Vector3& translation, cd2::CDPointsCollision& hits,
                           const cd2::CDUserAbstr* filter) const;
 
     void SerializePhysProps(io::MemArchive& archive) override;
-};
 
-/// A person body that crawls over floors, walls and ceilings.
-class DCreepBody final : public DPersonBody {
-public:
-    DCreepBody();
+protected:
+    void Simulate(float seconds) override;
+    bool IsHeld() const override { return m_bClimbing; }
+    void LetGo() override;
+    void FeelSurfaces(BoxMotion& motion) override;
 
-    /// Whether it holds to walls and ceilings, as it does at first.
-    void SetMagneticEnable(bool on);
-    bool HasContact() const;
-    u32 GetPointsCount() const;
-    /// Its normal points into the surface.
-    const mt::PointInfo& GetPoint(u32 index) const;
-};
+private:
+    friend class DRigidEngine;
 
-/// Traces of bodies along whole paths.
-class DRigidEngine {
-public:
-    /// Whether the body could pass along the points; if not, `hits` says what is in the way.
-    bool IterativeTrace(const DPersonBody& body, const std::vector<mt::Vector3>& points, cd2::CDPointsCollision& hits,
-                        const cd2::CDUserAbstr* filter, bool stopAtFirst) const;
-    /// Looks for a free jump to `target` within the two speeds, testing each arc in `steps` pieces.
-    bool BallisticTrace(const DPersonBody& body, float maxUpSpeed, float maxForwardSpeed, const mt::Vector3& target,
-                        mt::Vector3& velocity, cd2::CDPointsCollision& hits, int steps) const;
+    enum class Posture { STANDING = 0, SITTING = 1, SWIMMING = 2 };
+    using Obstacle = std::optional<cd2::CDPointsCollision::Hit>;
+
+    float GetHeightOf(Posture posture) const { return m_heights[static_cast<int>(posture)]; }
+    bool HasRoomFor(Posture posture) const;
+    void UpdatePosture();
+
+    Obstacle FindObstacle(const mt::Vector3& from, const mt::Vector3& move, const cd2::CDUserAbstr* filter) const;
+    Obstacle FindObstacleOnFoot(const mt::Vector3& from, const mt::Vector3& move, const cd2::CDUserAbstr* filter) const;
+
+    std::array<float, 3> m_heights{};  ///< By posture.
+    Posture m_posture = Posture::STANDING;
+    bool m_bSitting = false;
+    bool m_bSwimming = false;
+    bool m_bClimbing = false;
+    mt::Vector3 m_vecClimbNormal;
 };
 
 }  // namespace ph
-
-namespace eg {
-extern ph::DRigidEngine* g_pRigidEngine;
-}

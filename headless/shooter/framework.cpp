@@ -15,6 +15,7 @@
 #include "headless/kernel/services.h"
 #include "headless/kernel/sound.h"
 #include "headless/kernel/visibility.h"
+#include "headless/physics/physics.h"
 #include "headless/script/machine.h"
 #include "headless/shooter/client.h"
 #include "headless/shooter/harpoons.h"
@@ -49,6 +50,7 @@ void InitializeShooterEngine(const com::qjstring& /*gameName*/, const com::qjstr
     headless::StartEffects();
     headless::StartGeometry();
     // The libraries start here.
+    headless::StartPhysics();
     headless::StartClient();
     headless::StartAI();
     Services::Start();
@@ -61,6 +63,7 @@ void TerminateShooterEngine() {
     Services::Stop();
     headless::StopAI();
     headless::StopClient();
+    headless::StopPhysics();
     // The libraries stop here.
     headless::StopGeometry();
     headless::StopCollision();
@@ -79,7 +82,7 @@ void TickShooterEngine() {
 
     headless::RunStage(headless::TickAI);
 
-    // Physics.
+    headless::SimulatePhysics();
 
     headless::RunStage(headless::FlyHarpoons);
 

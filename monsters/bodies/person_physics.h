@@ -2,7 +2,7 @@
 
 #include "engine/animation/bot_item.h"
 #include "engine/kernel/content.h"
-#include "engine/physics/person_body.h"
+#include "engine/physics.h"
 
 // What the bodies that rest on the engine's person body have in common.
 namespace mvx {
