@@ -1,0 +1,220 @@
+#include <lua.hpp>
+
+#include "tests/support/game.h"
+#include "tests/support/probe.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+class Script : public Game {
+protected:
+    Script() { Run("p = level.spawn('probe', {uniqueName = 'spy'})"); }
+    ~Script() override { EXPECT_EQ(lua_gettop(lua::GetSeniorVM()), 0); }
+};
+
+TEST_F(Script, ReadsAndWritesPropertiesOfEveryType) {
+    Run(R"(
+        home = level.spawn("level")
+        level.set(p, {flag = true, ["stock/Count"] = -3, mask = 0xFFFFFFFF, ratio = 0.25, model = "cube",
+                      origin = {x = 1, z = 3}, angles = {yaw = 90}, target = home})
+        assert(p.flag == true and p.count == -3 and p.mask == 0xFFFFFFFF and p.ratio == 0.25 and p.model == "cube")
+        assert(p.origin.y == 0 and p.origin.z == 3 and p.angles.yaw == 90 and p.target == home)
+        assert(level.get(p, "stock/Count") == -3 and level.get(p, "IsIdle") == false)
+        assert(level.get(p, "charge") == 100 and p.charge == nil)
+        p.count, p.angles = 4.9, {pitch = 5}
+    )");
+    const Probe& probe = Actor<Probe>("p");
+    EXPECT_EQ(probe.count, 4);
+    EXPECT_EQ(probe.origin, (mt::Vector3{1, 0, 3}));
+    EXPECT_EQ(probe.angles, (mt::Angles{.pitch = 5}));
+    EXPECT_TRUE(probe.GetState() & eg::Entity::STATE_SCRIPTED);
+
+    Run("p.target = 5; assert(p.target == nil)");
+    Run("p.target = home; level.delete(home); assert(p.target == nil)");
+}
+
+TEST_F(Script, AnActorIsOneObjectThatOffersItsClassAndKeepsWhatIsStored) {
+    Run(R"(
+        assert(level.find("spy") == p and level.find("nobody") == nil and level.find("") == nil)
+        assert(p.count == 0, "spawning leaves what the constructor set")
+        assert(p:Add(1, 2) == 3)
+
+        ActorClasses.Base = {Greet = function(self) return "I am " .. self.uniqueName end}
+        ActorClasses.Spy = setmetatable({rank = 1}, {__index = ActorClasses.Base})
+        p.luaSubclassName = "Spy"
+        p.rank = p.rank + 1
+        assert(p:Greet() == "I am spy" and p.rank == 2 and ActorClasses.Spy.rank == 1)
+        p.luaSubclassName = ""
+        assert(p.Greet == nil and p.rank == 2)
+    )");
+    Run("p.luaSubclassName = 'Typo'");
+    EXPECT_THAT(TakeErrors(), HasSubstr("ActorClasses.Typo"));
+}
+
+TEST_F(Script, AHandlerIsSoughtInTheActorThenItsClassThenWhatThatInherits) {
+    Run(R"(
+        local function says(word) return function(self) assert(self == p); print(word) end end
+        local base = {A = says "base", B = says "base", C = says "base"}
+        ActorClasses.Spy = setmetatable({A = says "class", B = says "class", Add = says "handler"}, {__index = base})
+        p.luaSubclassName, p.A = "Spy", says "own"
+        p:Add(1, 2)
+        for _, name in ipairs{"A", "B", "C", "D", "Add"} do p:Fire(name) end
+    )");
+    EXPECT_EQ(TakeLog(), "own\nclass\nbase\nhandler\n");
+
+    Actor("p").SetStateBits(eg::Entity::STATE_NO_SCRIPT_EVENTS, true);
+    Run("p:Fire('A')");
+    EXPECT_EQ(TakeLog(), "");
+}
+
+TEST_F(Script, AQuestionKeepsItsFallbackUnlessAHandlerAnswers) {
+    Run("function p.No() return false end; function p.Fails() error('oops') end; function p.Odd() return 'x' end");
+    eg::Entity& probe = Actor("p");
+    EXPECT_FALSE(probe.AskScript("No", true));
+    for (const char* handler : {"Missing", "Fails", "Odd"})
+        EXPECT_TRUE(probe.AskScript(handler, true)) << handler;
+    EXPECT_THAT(TakeErrors(), AllOf(HasSubstr("oops"), HasSubstr("boolean expected")));
+}
+
+TEST_F(Script, DamageArrivesAsATableWithTaggedKeys) {
+    Run(R"(
+        function p:OnDamage(damage) got = damage end
+        level.damage(p, {amount = 12.5, type = 3, issuer = p})
+        assert(got.f_amount == 12.5 and got.u_type == 3 and got.r_issuer == p)
+        assert(got.f_factor == 1 and got.i_hitBox == -1 and got.s_bodyPart == "")
+    )");
+}
+
+TEST_F(Script, AMessageIsCarriedOutAndEveryListenerHearsItsSignal) {
+    Run(R"(
+        assert(level.send(p, "cmd_turn_on") == false and p.flag)
+        level.on("evt_turn_on", function() error("first") end)
+        level.on("evt_turn_on", function(sender, ...) print(sender.uniqueName, ...) end)
+        level.on("evt_left", print)
+        level.set(p, {count = 2, model = "cube"})
+        assert(level.send(p, "cmd_turn_on") == true)
+    )");
+    EXPECT_EQ(TakeLog(), "spy\t2\tcube\n");
+    EXPECT_THAT(TakeErrors(), AllOf(HasSubstr("evt_turn_on"), HasSubstr("first")));
+}
+
+TEST_F(Script, AMethodOfAGoneActorOrOnAWrongSelfReturnsNothing) {
+    Run(R"(
+        local add = p.Add
+        for _, self in ipairs{level.spawn("level"), {}, 5, io.stdout} do assert(select("#", add(self, "x")) == 0) end
+        assert(select("#", add()) == 0)
+        p.note = "kept"
+        level.delete(p)
+        level.delete(p)
+        p.count = 1
+        assert(select("#", p:Add(1, 2)) == 0 and select("#", p:Fire("A")) == 0)
+        assert(p.count == nil and p.note == "kept" and not level.exists(p) and not level.exists(nil))
+    )");
+}
+
+TEST_F(Script, BadInputIsAnErrorThatNamesIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"p:Add(1, '2')", "test:1: Add: bad argument #2 (number expected, got string)"},
+        {"p:Fire(p)", "bad argument #1 (string expected, got actor)"},
+        {"p.flag = 1", "flag: bad argument #1 (boolean expected, got number)"},
+        {"p.origin = {y = 0/0}", "'y' is not a finite number"},
+        {"p.origin = {1, 2, 3}", "the keys must be x, y and z"},
+        {"level.set(p, {count = 1, angles = {yaw = 1e39}})", "'angles': 'yaw' is not a finite number"},
+        {"level.set(p, {count = 1, origin = {w = 1}})", "unknown key 'w'"},
+        {"level.set(p, {count = 1, ratio = 1/0})", "'ratio': not a finite number"},
+        {"level.set(p, {count = 1, target = 'me'})", "'target': actor expected, got string"},
+        {"level.set(p, {IsIdle = true})", "'IsIdle': the property is read-only"},
+        {"level.spawn('probe', {uniqueName = 'twin', zest = 1})", "'zest': unknown property of Probe"},
+        {"level.spawn('Entity')", "unknown class 'Entity'"},
+        {"level.spawn('probe', {}, 'parent')", "bad argument #3 (actor expected, got string)"},
+        {"level.get(p, 'zest')", "'zest': unknown property"},
+        {"local q = level.spawn('probe'); level.delete(q); level.get(q, 'count')", "the actor is gone"},
+        {"level.damage(p, {amount = 1, colour = 2})", "unknown key 'colour'"},
+        {"level.damage(p, {})", "'amount': missing"},
+        {"level.send(p, 'cmd_dance')", "'cmd_dance'"},
+        {"level.on('evt_left', 5)", "function expected"},
+        {"level.wait(1/0)", "not a finite number"},
+        {"console.set('cl_typo', 1)", "unknown variable 'cl_typo'"},
+        {"console.set('cl_fov', {})", "bad argument #2"},
+    };
+    for (const auto& [script, message] : cases)
+        EXPECT_THAT(ErrorOf(script), HasSubstr(message)) << script;
+    Run("assert(p.count == 0 and level.find('twin') == nil, 'a refused table writes nothing')");
+}
+
+TEST_F(Script, ACppExceptionBecomesAScriptError) {
+    Actor<Probe>("p").action = [] { throw std::runtime_error("out of fuel"); };
+    EXPECT_EQ(ErrorOf("p:Act()"), "test:1: Act: out of fuel");
+    Actor<Probe>("p").action = [] { throw 5; };
+    EXPECT_EQ(ErrorOf("p:Act()"), "test:1: Act: unknown C++ exception");
+    Run("level.wait(0)");
+}
+
+TEST_F(Script, AFailingHandlerIsLoggedWithNameAndLineAndTheGameGoesOn) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"error('boom')", "test:2: boom"},
+        {"error('bare', 0)", "test:2: bare"},
+        {"error({})", "test:2: a table value"},
+        {"error(setmetatable({}, {__tostring = function() return 'told' end}))", "test:2: told"},
+        {"error(setmetatable({}, {__tostring = function(e) error(e) end}))", "OnTick"},
+        {"level.wait(1)", "test:2: wait: only from the level script"},
+        {"coroutine.wrap(level.wait)(1)", "only from the level script"},
+        {"level.load(level.save())", "test:2: load: only from the level script"},
+        {"coroutine.yield()", "test:2: attempt to yield"},
+    };
+    for (const auto& [body, message] : cases) {
+        Run("function p:OnTick()\n" + body + "\nend; coroutine.wrap(level.wait)(0)");
+        EXPECT_THAT(TakeErrors(), AllOf(HasSubstr("OnTick"), HasSubstr("Probe::spy"), HasSubstr(message))) << body;
+    }
+    EXPECT_EQ(Actor<Probe>("p").ticks, std::size(cases));
+}
+
+TEST_F(Script, RunawayRecursionEndsAsOneError) {
+    for (const std::string call : {"self:Fire('Echo')", "coroutine.wrap(self.Fire)(self, 'Echo')"}) {
+        Run("function p:Echo() " + call + "; " + call + " end; p:Fire('Echo')");
+        const std::string errors = TakeErrors();
+        EXPECT_THAT(errors, HasSubstr("runaway recursion"));
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1);
+    }
+}
+
+TEST_F(Script, HostileMetatablesAndFinalizersDoNoHarm) {
+    Run(R"(
+        ActorClasses.Trap = setmetatable({}, {__index = function(_, key)
+            if key == "Sprung" then level.delete(p); error("snap") end
+        end})
+        p.luaSubclassName = "Trap"
+        assert(not pcall(setmetatable, p, {}) and type(getmetatable(p)) == "string")
+        p.origin = setmetatable({}, {__index = error, __pairs = error})
+
+        setmetatable({}, {__gc = function() refusal = select(2, pcall(level.delete, p)) end})
+        collectgarbage()
+        assert(refusal:find("not from a finalizer") and level.exists(p))
+        lastWords = setmetatable({}, {__gc = function() level.spawn("probe") end})
+
+        setmetatable(_G, {__index = error})
+        p:Fire("Sprung")
+        assert(not level.exists(p))
+        level.wait(0)
+    )");
+    EXPECT_THAT(TakeErrors(), AllOf(HasSubstr("Sprung"), HasSubstr("snap")));
+}
+
+TEST_F(Script, TheHudHandlerRunsOnceAFrameWhileItsVariableIsOn) {
+    Run(R"(
+        local frames = 0
+        function OnHudRendering() frames = frames + 1 end
+        level.wait(0.03)
+        console.set("eg_showHUD", false)
+        level.wait(0.03)
+        assert(frames == 3 and console.get("eg_showHUD") == "0")
+        console.set("eg_showHUD", 1)
+        function OnHudRendering() error("smudge") end
+        level.wait(0)
+    )");
+    EXPECT_THAT(TakeErrors(), AllOf(HasSubstr("OnHudRendering"), HasSubstr("smudge")));
+}
+
+}  // namespace
