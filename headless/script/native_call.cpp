@@ -42,7 +42,8 @@ bool IsInFinalizer(lua_State* state) { return lua_gc(state, LUA_GCISRUNNING) < 0
 int Run(lua_State* state, const Native& native, const eg::Entity* self) {
     if (native.side == Native::Side::ENGINE)
         return native.function(state);
-    const GameCodeScope scope(self);
+    // A script field's accessor runs none of the entity's own code, but for the update that it asks for.
+    const GameCodeScope scope(native.field ? nullptr : self);
     return native.function(state);
 }
 
