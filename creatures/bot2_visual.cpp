@@ -70,7 +70,6 @@ void Bot2::FootStep() {
     m_uiNextFootStep = m_uiTime + m_uiFootStepInterval;
 
     physmat::ExtObjectHitData data;
-    data.action = physmat::ExtObjectHitData::Action::FOOTSTEP;
     data.minRange = m_fMinFootStepRange;
     data.maxRange = m_fMaxFootStepRange;
     const mt::Vector3 ray = -(GetOrigin() + model->GetFootStepVector());
