@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/collision/cd_engine.h"
 #include "engine/geometry/tracer.h"
+#include "engine/kernel/content.h"
 
 namespace headless {
 namespace {
@@ -18,9 +20,20 @@ constexpr float LONGEST_WALK = 500;
 
 std::optional<mt::Vector3> FindObstacle(const mt::Vector3& from, const mt::Vector3& to) {
     eg::TestTracer tracer;
-    if (!tracer.Trace(from, to, 0, -1))
+    if (!tracer.Trace(from, to, 0, static_cast<int>(eg::EF_EVERYTHING)))
         return std::nullopt;
     return tracer.result.point;
+}
+
+/// No line test tells this, for one that starts in a solid does not meet it.
+bool IsBuried(const mt::Vector3& point) {
+    static std::vector<cd2::CDPhantom*> s_phantoms;
+    s_phantoms.clear();
+    cd2::CDEngine::GetCDEngine()->GatherPhantoms(mt::Box3D(point, point), s_phantoms);
+    const cd2::CDUsualUser solids(cd2::CDUsualUser::USE_GEOMETRY | cd2::CDUsualUser::USE_OBJECTS);
+    return std::any_of(s_phantoms.begin(), s_phantoms.end(), [&](const cd2::CDPhantom* phantom) {
+        return solids.IsUse(*phantom) && phantom->Encloses(phantom->GetWorldToPhantom().TransformPoint(point));
+    });
 }
 
 float GetScale(int sizeClass) { return 1 + 0.5f * static_cast<float>(std::clamp(sizeClass, 0, LARGEST_SIZE_CLASS)); }
@@ -41,8 +54,9 @@ bool Navigator::HasRoom(const mt::Vector3& floor) const {
     const mt::Vector3 knees = floor + STEP_UP;
     const mt::Vector3 limbs[] = {
         {0, m_fHeight - STEP_UP.y, 0}, {m_fRadius, 0, 0}, {-m_fRadius, 0, 0}, {0, 0, m_fRadius}, {0, 0, -m_fRadius}};
-    return std::none_of(std::begin(limbs), std::end(limbs),
-                        [&](const mt::Vector3& limb) { return FindObstacle(knees, knees + limb).has_value(); });
+    return !IsBuried(knees) && std::none_of(std::begin(limbs), std::end(limbs), [&](const mt::Vector3& limb) {
+        return FindObstacle(knees, knees + limb).has_value();
+    });
 }
 
 bool Navigator::CanWalk(const mt::Vector3& from, const mt::Vector3& to) const {

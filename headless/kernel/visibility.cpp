@@ -46,14 +46,25 @@ vm::VisualObject::Standing Judge(const vm::VisualObject& object, const std::opti
             .zone = judged ? viewer->GetZone(box) : 0};
 }
 
+template <class Choice>
+void JudgeAll(Choice isChosen) {
+    const std::optional<Viewer> viewer = FindViewer();
+    // A handler may add objects, which wait for the next stage.
+    const std::size_t count = s_objects.size();
+    for (std::size_t i = 0; i < std::min(count, s_objects.size()); ++i) {
+        if (isChosen(*s_objects[i]))
+            s_objects[i]->VO_SetStanding(Judge(*s_objects[i], viewer));
+    }
+}
+
 }  // namespace
 
 void UpdateVisibility() {
-    const std::optional<Viewer> viewer = FindViewer();
-    // A handler may add objects, which wait for the next frame.
-    const std::size_t count = s_objects.size();
-    for (std::size_t i = 0; i < std::min(count, s_objects.size()); ++i)
-        s_objects[i]->VO_SetStanding(Judge(*s_objects[i], viewer));
+    JudgeAll([](const vm::VisualObject& /*object*/) { return true; });
+}
+
+void ZoneNewcomers() {
+    JudgeAll([](const vm::VisualObject& object) { return !object.VO_IsZoned(); });
 }
 
 }  // namespace headless

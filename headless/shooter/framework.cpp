@@ -80,6 +80,7 @@ void TickShooterEngine() {
 
     headless::RunStage(headless::SendControlCommand);
 
+    headless::RunStage(headless::ZoneNewcomers);
     headless::RunStage(headless::TickAI);
 
     headless::SimulatePhysics();

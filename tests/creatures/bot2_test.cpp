@@ -70,10 +70,10 @@ TEST_F(Bots, AFarOneFreezesAndThaws) {
            near(bot.origin.z, z)
            level.set(hero, {origin = {z = 20}}) level.wait(1)
            assert(bot.origin.z < z - 3)
-           assert(#calls.OnZoneChanged == 3 and calls.OnZoneChanged[2][1] == 2)
-           assert(#calls.OnVisualActiveDistanceChanged == 3 and calls.OnVisualActiveDistanceChanged[1][1] == -2))");
+           assert(#calls.OnZoneChanged == 2 and calls.OnZoneChanged[1][1] == 2)
+           assert(#calls.OnVisualActiveDistanceChanged == 2 and calls.OnVisualActiveDistanceChanged[1][1] == -2))");
     EXPECT_EQ(TakeLog(),
-              "Zone changed for Bot [Bob] from -2 to 0\nZone changed for Bot [Bob] from 0 to 2\nFreezed Bot [Bob]\n"
+              "Zone changed for Bot [Bob] from -2 to 2\nFreezed Bot [Bob]\n"
               "Zone changed for Bot [Bob] from 2 to 1\nUnFreezed Bot [Bob]\n");
 }
 
@@ -346,7 +346,7 @@ TEST_F(Bots, ASavedOneGoesOnAsItWould) {
 
 TEST_F(Bots, AFarOneStaysInItsZoneThroughALoad) {
     Run(R"(add_hero() add_bot(90) level.wait(0.5)
-           record("OnZoneChanged") record("OnVisualDistanceChanged")
+           record("OnZoneChanged")
            assert(level.load(level.save())) level.wait(0.5)
            assert(#calls.OnZoneChanged == 0, #calls.OnZoneChanged))");
 }
