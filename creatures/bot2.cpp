@@ -10,6 +10,11 @@ const rtl::QJBBVar bot2_debug_yaw("bot2_debug_yaw", "0", "", "special");
 
 constexpr int MONSTER_TEAM = 100;
 
+// The bits of the state word that tell a save what the bot had.
+constexpr u32 HAS_AI_BOT = 0x1000000;
+constexpr u32 HAS_MODEL = 0x2000000;
+constexpr u32 HAS_BRAIN = 0x4000000;
+
 }  // namespace
 
 void Bot2::OnHeavyUpdate() {
@@ -55,7 +60,8 @@ void Bot2::OnDelete() {
 }
 
 void Bot2::BinarySerialize(io::MemArchive& archive) {
-    Creature2::BinarySerialize(archive);
+    if (!TransferEntityData(archive))
+        return;
     if (smd::QJSmdAnimController* controller = m_animatedMesh.GetAnim())
         controller->Serialize(archive);
     m_animatedMesh.BinarySerialize(archive);
@@ -68,6 +74,19 @@ void Bot2::BinarySerialize(io::MemArchive& archive) {
     m_partFace.BinarySerializeTree(archive);
     if (ai::IToAI* toAI = GetToAI())
         ai::ToAI_BinarySerialize(*toAI, archive);
+}
+
+bool Bot2::TransferEntityData(io::MemArchive& archive) {
+    const u32 outfit =
+        (m_pBotObject ? HAS_AI_BOT : 0) | (GetMeshModel() ? HAS_MODEL : 0) | (m_pMonster ? HAS_BRAIN : 0);
+    SetStateBits(STATE_OF_CLASS, false);
+    SetStateBits(outfit, true);
+    Creature2::BinarySerialize(archive);
+    if ((GetState() & STATE_OF_CLASS) == outfit)
+        return true;
+    while (archive.GetBytesLeft() != 0)
+        archive.Transfer(io::Padding<1>{});
+    return false;
 }
 
 void Bot2::ApplyDamage(const eg::Damage* damage) {

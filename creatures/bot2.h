@@ -175,6 +175,9 @@ private:
 
     void CreateMonster();
     void ReplayParameters();
+    /// False, with the rest of its bytes passed over, for a loaded bot that has gained or lost its AI bot, model or
+    /// brain, as one does that once found the pool empty. It starts afresh.
+    bool TransferEntityData(io::MemArchive& archive);
     const com::qjstring& GetAIName() const { return m_pBotObject ? m_pBotObject->GetBotName() : EMPTY_STRING; }
     /// Whether a debug variable with that text speaks of this bot.
     bool IsNamedBy(const com::qjstring& choice) const;

@@ -40,6 +40,7 @@ public:
     static constexpr u32 STATE_TICKED = 0x1;
     static constexpr u32 STATE_SCRIPTED = 0x4000;  ///< Has been handed to a script.
     static constexpr u32 STATE_NO_SCRIPT_EVENTS = 0x100000;
+    static constexpr u32 STATE_OF_CLASS = 0xFF000000;  ///< Left to its class, and saved with the rest.
 
     static void* operator new(std::size_t size) noexcept;
     static void operator delete(void* storage) noexcept;

@@ -344,6 +344,15 @@ TEST_F(Bots, ASavedOneGoesOnAsItWould) {
     EXPECT_EQ(Eval<std::string>("second"), Eval<std::string>("first"));
 }
 
+TEST_F(Bots, OneThatGainsOrLosesItsBrainInALoadStartsAfresh) {
+    Run(R"(add_hero() add_bot(20, {botFilename = "late", uniqueName = "gains"})
+           add_bot(-20, {uniqueName = "loses"}).botFilename = ""
+           level.bot_file("late", {})
+           assert(level.load(level.save())) level.wait(1)
+           assert(level.find("gains").origin.z < 18) near(level.find("loses").origin.z, -20))");
+    EXPECT_THAT(TakeErrors(), HasSubstr("late"));
+}
+
 TEST_F(Bots, AFarOneStaysInItsZoneThroughALoad) {
     Run(R"(add_hero() add_bot(90) level.wait(0.5)
            record("OnZoneChanged")
@@ -355,6 +364,7 @@ TEST_F(Bots, ItsSavedBytesKeepTheirOrderAndSizes) {
     Run(R"(add_bot(0, {health = 80}) level.wait(0.25)
            bot:SubscribeEvent("AimedByEnemy", 1.5) bot:SubscribeEvent("SeenByEnemy", 0.5))");
     mvx::Bot2& bot = Bot();
+    const std::string saved = BytesOf([&](io::MemArchive& archive) { bot.BinarySerialize(archive); });
     const std::string expected = BytesOf([&](io::MemArchive& archive) {
         bot.eg::Entity::BinarySerialize(archive);
         bot.GetController()->Serialize(archive);
@@ -371,7 +381,7 @@ TEST_F(Bots, ItsSavedBytesKeepTheirOrderAndSizes) {
         bot.GetMonster()->BinarySerializeTree(archive);
         ai::ToAI_BinarySerialize(*bot.GetToAI(), archive);
     });
-    EXPECT_EQ(BytesOf([&](io::MemArchive& archive) { bot.BinarySerialize(archive); }), expected);
+    EXPECT_EQ(saved, expected);
 }
 
 }  // namespace
