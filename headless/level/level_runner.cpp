@@ -30,7 +30,7 @@ void SetArguments(lua_State* state, const std::string& path, const std::vector<s
     lua_rawseti(state, -2, 0);
     lua_Integer position = 0;
     for (const std::string& argument : arguments) {
-        lua_pushstring(state, argument.c_str());
+        lua_pushlstring(state, argument.data(), argument.size());
         lua_rawseti(state, -2, ++position);
     }
 }
