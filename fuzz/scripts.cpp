@@ -7,9 +7,7 @@
 
 namespace {
 
-void AddWord(std::string& words, const com::qjstring& word) {
-    words.append(word.view()).push_back(' ');
-}
+void AddWord(std::string& words, const com::qjstring& word) { words.append(word.view()).push_back(' '); }
 
 /// The names of all script methods, of all properties and of all console variables.
 std::vector<std::string> ListNames() {

@@ -1,0 +1,84 @@
+#include <sanitizer/allocator_interface.h>
+
+#include "headless/kernel/clock.h"
+#include "tests/support/game.h"
+
+namespace {
+
+using testing::ContainsRegex;
+
+class Arena : public Game {
+protected:
+    std::string Play() {
+        GetRunner().RunFile(SOURCE_DIR "/levels/arena.lua");
+        return TakeLog();
+    }
+};
+
+TEST_F(Arena, OneSeedGivesOneGame) {
+    const std::string game = Play();
+    EXPECT_THAT(game, ContainsRegex("stairs, 1.[23] m.*ladder, 4.0 m.*pool.*gate.*teleport sends.*kinds met +18\n"));
+    Restart();
+    EXPECT_EQ(Play(), game);
+    Restart(2);
+    EXPECT_NE(Play(), game);
+}
+
+TEST_F(Arena, PlaysToTheEndAtAnyStep) {
+    for (const u32 step : {5, 33, 100}) {
+        Restart();
+        headless::SetFrameStep(step);
+        EXPECT_THAT(Play(), ContainsRegex("kinds met +18\n")) << step;
+    }
+}
+
+TEST_F(Arena, GoesOnAfterEverySaveAndLoad) {
+    Run(R"(
+        local spawn, wait, creatures, frames = level.spawn, level.wait, {}, 0
+        function level.spawn(class, ...)
+            local actor = spawn(class, ...)
+            if class == "Bot2" or class == "Player2" then creatures[#creatures + 1] = actor end
+            return actor
+        end
+        local function describe()
+            local text = "at " .. level.time()
+            for _, creature in ipairs(creatures) do
+                if level.exists(creature) then
+                    local at = creature.origin
+                    text = text .. string.format(", %.3f %.3f %.3f with %g", at.x, at.y, at.z, creature:GetHealth())
+                end
+            end
+            return text
+        end
+        function level.wait(seconds)
+            wait(seconds)
+            frames = frames + 1
+            if frames % 47 ~= 0 then return end
+            local before = describe()
+            assert(level.load(level.save()))
+            assert(describe() == before, before .. " became " .. describe())
+        end
+    )");
+    EXPECT_THAT(Play(), ContainsRegex("kinds met +18\nmonsters killed +1[0-8]\n"));
+}
+
+TEST_F(Arena, PlaysAcrossTheWrapOfTheClock) {
+    for (const u32 millisecondsBefore : {3000, 40000}) {
+        Restart();
+        headless::SetClock(-millisecondsBefore);
+        EXPECT_THAT(Play(), ContainsRegex("kinds met +18\n")) << millisecondsBefore;
+    }
+}
+
+TEST_F(Arena, ComingAndGoingLeavesNoMemoryBehind) {
+    GetRunner().RunFile(SOURCE_DIR "/tests/levels/churn.lua", {"0"});
+    const auto memoryAfterARound = [this] {
+        Run("churn(20); collectgarbage()");
+        return __sanitizer_get_current_allocated_bytes();
+    };
+    const std::size_t before = memoryAfterARound();
+    memoryAfterARound();
+    EXPECT_LT(memoryAfterARound(), before + 16 * 1024);
+}
+
+}  // namespace
