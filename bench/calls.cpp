@@ -6,7 +6,7 @@
 #include <lua.hpp>
 
 #include "binding/archive.h"
-#include "binding/lua/table_link.h"
+#include "engine/kernel/entity.h"
 #include "tests/support/running_game.h"
 
 namespace {

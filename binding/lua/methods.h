@@ -22,14 +22,18 @@ struct Caller {
     /// Reads the arguments from left to right, calls `function` and pushes what it returns.
     template <bool PushResult, class Function>
     static int Call(lua_State* state, Function function) {
-        [[maybe_unused]] int index = 0;
-        std::tuple<std::decay_t<Args>...> arguments{lua_values<std::decay_t<Args>>::get(state, ++index)...};
+        auto arguments = Read(state, std::index_sequence_for<Args...>{});
         if constexpr (PushResult && !std::is_void_v<Result>) {
             return lua_values<std::decay_t<Result>>::put(state, std::apply(function, arguments));
         } else {
             std::apply(function, arguments);
             return 0;
         }
+    }
+
+    template <std::size_t... Index>
+    static auto Read([[maybe_unused]] lua_State* state, std::index_sequence<Index...>) {
+        return std::tuple<std::decay_t<Args>...>{lua_values<std::decay_t<Args>>::get(state, Index + 1)...};
     }
 };
 

@@ -27,7 +27,7 @@ TEST_F(Arena, OneSeedGivesOneGame) {
 TEST_F(Arena, PlaysToTheEndAtAnyStep) {
     for (const u32 step : {5, 33, 100}) {
         Restart();
-        headless::SetFrameStep(step);
+        headless::SetFrameLength(step);
         EXPECT_THAT(Play(), ContainsRegex("kinds met +18\n")) << step;
     }
 }
