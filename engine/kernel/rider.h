@@ -22,7 +22,7 @@ public:
 /// Keeps a pose relative to another entity, and follows that entity once a frame.
 ///
 /// The frame that it rides is that of the entity's physics body; without a body it is the place and
-/// orientation of a creature or of another rider; anything else stands for the world.
+/// orientation of a creature, another rider or a Movable; anything else stands for the world.
 class aRider {
 public:
     aRider();

@@ -47,6 +47,8 @@ mt::MatrixAf aRider::GetParentFrame() const {
         return mt::MatrixAf::MatrixDirectTransform(creature->GetOrigin(), creature->GetAngles());
     if (const auto* rider = m_parent.As<aRider>())
         return rider->m_parentFrame * rider->m_pose;
+    if (const Movable* movable = m_parent ? m_parent->QueryMovable() : nullptr)
+        return movable->GetPlacement();
     return {};
 }
 

@@ -258,11 +258,17 @@ TEST_F(Creature, BodyPartsFollowItAndGoWithItsModel) {
            assert(it:GetBodyPartByHitBoxNumber(1) == nil and it:GetBodyPartByBoneIndex(99) == nil)
            it.origin = {x = 10}
            assert(math.abs(nose.origin.x - 12) < 0.001 and math.abs(nose.angles.yaw - 90) < 0.001)
+           flea = level.spawn("PlainCreature", {}, nose))");
 
-           level.delete(nose)
-           level.wait(0)
-           nose = it:GetBodyPartByHitBoxNumber(0)
-           assert(level.exists(nose) and level.load(level.save()) and not level.exists(nose)))");
+    eg::aRider ring;
+    ring.SetRiderParent(&Actor("it:GetBodyPartByHitBoxNumber(0)"));
+    Run("it.origin = {x = 20} level.wait(0)");
+    EXPECT_NEAR(ring.GetTransform().GetTranslation().x, 22, 0.001);
+
+    Run(R"(local nose, save = it:GetBodyPartByHitBoxNumber(0), level.save()
+           level.set(it, {nickName = "reborn"})
+           assert(not level.exists(nose) and not level.exists(flea))
+           assert(level.load(save)))");
 }
 
 }  // namespace
