@@ -45,7 +45,7 @@ protected:
     u32 m_uiAttackPause = 0;  ///< Milliseconds between attacks.
 };
 
-/// The weapon of the unarmed: always ready, and never reloaded.
+/// The weapon of the unarmed: always ready, never reloaded, and without range whatever it is given.
 class IMvxMonsterWeapon_Stub final : public IMvxMonsterWeapon {
 public:
     IMvxMonsterWeapon_Stub() : IMvxMonsterWeapon(nullptr) {}
@@ -55,6 +55,8 @@ public:
 
     void Update(BotControlRecord& /*record*/, u32 /*now*/) override {}
     bool IsReady() const override { return true; }
+    float GetMaxRange() const override { return 0; }
+    float GetBestRange() const override { return 0; }
     u32 GetReloadRemaining() const override { return std::numeric_limits<u32>::max(); }
     int GetRangeQuality(float /*distance*/) const override { return RANGE_GOOD; }
     void BinarySerialize(io::MemArchive& /*archive*/) override {}
