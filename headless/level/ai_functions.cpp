@@ -4,11 +4,7 @@
 namespace headless {
 namespace {
 
-void WayPoint(const com::qjstring& name, const mt::Vector3& position) {
-    if (!position.IsFinite())
-        throw LuaError("the position is not finite");
-    GetAIManager().SetWayPoint(name, position);
-}
+void WayPoint(const com::qjstring& name, const mt::Vector3& position) { GetAIManager().SetWayPoint(name, position); }
 
 const LevelFunctions s_functions{"level", {{"waypoint", lua::InvokeFunction<WayPoint>}}};
 

@@ -96,7 +96,7 @@ TEST_F(Bots, SpeedFactorsMultiply) {
         {"console.set('bot2_speed', 0)", 0},
         {"console.set('bot2_speed', 1) console.set('bot2_disableinput', 1)", 0},
     };
-    Run("add_hero()");
+    Run("add_hero() console.set('nestling_pause', 0) console.set('bot2_body_enable_speed_scaling', 1)");
     for (const auto& row : CASES) {
         SCOPED_TRACE(row.setting);
         Run(std::string("add_bot(35) ") + row.setting + " bot:GoTo('Player', false, false, 1) level.wait(0.5)");

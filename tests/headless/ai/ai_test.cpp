@@ -171,7 +171,7 @@ TEST_F(AI, KnowsTheLevelsWayPoints) {
     EXPECT_FALSE(toAI.FindWayPoint(position, "well"));
     EXPECT_TRUE(toAI.FindWayPoint(position, "gate"));
     EXPECT_EQ(position, (mt::Vector3{1, 0, 3}));
-    EXPECT_THAT(ErrorOf("level.waypoint('void', {x = 1 / 0})"), HasSubstr("not finite"));
+    EXPECT_THAT(ErrorOf("level.waypoint('void', {x = 1 / 0})"), HasSubstr("finite"));
 }
 
 TEST_F(Visibility, FollowsTheHerosCameraAndCountsZones) {
