@@ -31,7 +31,7 @@ ActorObject* ToActorObject(lua_State* state, int index) {
     return object && lua_rawlen(state, index) == sizeof(ActorObject) && object->mark == &ACTOR_MARK ? object : nullptr;
 }
 
-/// Replaces the value on top by nothing, and stores it in the table below unless a derived class was first.
+/// Pops a member into the table below it, unless a derived class has one of that name.
 void AddMember(lua_State* state, const char* name) {
     const bool hidden = lua_getfield(state, -2, name) != LUA_TNIL;
     lua_pop(state, hidden ? 2 : 1);
