@@ -111,6 +111,20 @@ TEST_F(BulletHit, PushesACrate) {
     EXPECT_GT(Eval<float>("level.get(crate, 'origin').z"), 5.2f);
 }
 
+TEST_F(BulletHit, PushesTheHeroAndTheDeadButNoLivingBot) {
+    Run(R"(
+        level.bot_file("dummy", {walk_speed = 0.01, run_speed = 0.01})
+        alive, dead = dummy{x = 10}, dummy{x = 20}
+        level.wait(0.5)
+        dead:SetHealth(0))");
+    for (const auto& [victim, pushed] : {std::pair{"hero", true}, {"alive", false}, {"dead", true}}) {
+        Run(std::string("victim = ") + victim + R"(
+            fire{origin = {x = victim.origin.x, y = 1, z = -3}, mass = 10, issuer = dummy{x = 50}}
+            level.wait(0.3))");
+        EXPECT_EQ(Eval<float>("victim.origin.z") > 0.1f, pushed) << victim;
+    }
+}
+
 TEST_F(BulletHit, ReachesABotWithTheBodyRegion) {
     Run("bot = dummy{x = 10, z = 5} level.wait(0.1)");
     for (const auto& [height, region] : {std::pair{"1.7", "PH_HEAD"}, {"1.3", "PH_TORSO"}}) {
