@@ -23,8 +23,6 @@ const meta::Table HomingBullet::m_classMetaData{
     }};
 
 void HomingBullet::OnUpdateProperties(bool heavy) {
-    if (!m_lastStepTime)
-        m_bOriginFollows = !m_bNoHoming;  // As it was saved, should this be a load.
     m_pTargetCreature = m_target.As<Creature2>();
     m_bNoHoming = !m_issuer.As<Player2>() || !m_pTargetCreature;
 
@@ -38,8 +36,7 @@ void HomingBullet::OnUpdateProperties(bool heavy) {
 void HomingBullet::OnAfterLoading() {
     Bullet::OnAfterLoading();
     m_lastStepTime = Now();
-    if (m_bNoHoming)
-        MoveOriginToStart();
+    m_bOriginFollows = !m_bNoHoming;
 }
 
 /// For a rocket that begins to home in flight.

@@ -36,7 +36,9 @@ bool Pickable::PickBox(const WorldPick& pick, const mt::Obb& box, int material, 
 eg::EntityRef Pickable::FindPhysOwner() const {
     if (m_surface && m_surface->GetEntity())
         return m_surface->GetEntity();
-    return m_entity && m_entity->QueryPhysBody() ? m_entity : eg::EntityRef();
+    // A bot shows no body, since that belongs to its monster.
+    const bool hasBody = m_entity && (m_entity->HasContent(eg::EF_CREATURE) || m_entity->QueryPhysBody());
+    return hasBody ? m_entity : eg::EntityRef();
 }
 
 void Pickable::SetListed(bool listed) {

@@ -8,8 +8,6 @@
 namespace ph {
 namespace {
 
-FakeSurface s_fakeSurface;
-
 fpp<cd2::CDPhantom> CreateBotPhantom(const mt::Obb& box, const eg::EntityRef& entity) {
     const int meat = wgd::WGEngine::Get().GetMatServer().FindMaterial(physmat::MAT_BASE_MEAT);
     return cd2::CDPhantom::CreateBox(entity, box.GetBounds(), meat);
@@ -30,13 +28,6 @@ void DBodyAbstr::SetBasis(const mt::MatrixAf& basis) {
     m_basis = basis;
     if (m_pMover)
         m_pMover->SetTransform(basis);
-}
-
-DBodyAbstr* FindBodyAt(const wgd::WGIntersectPoint& hit) {
-    if (!hit.physOwner)
-        return nullptr;
-    DBodyAbstr* body = hit.physOwner->QueryPhysBody();
-    return body ? body : &s_fakeSurface;
 }
 
 DStaticBody::DStaticBody(const fpp<cd2::CDPhantom>& phantom, const mt::MatrixAf& basis) : m_pPhantom(phantom) {

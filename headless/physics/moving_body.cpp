@@ -1,6 +1,8 @@
 #include "engine/physics/moving_body.h"
 
 #include "binding/archive.h"
+#include "engine/geometry/wg_engine.h"
+#include "engine/kernel/entity.h"
 #include "headless/physics/bounds.h"
 
 namespace ph {
@@ -38,6 +40,19 @@ void DBody::SimulateAll(float seconds) {
             body.Simulate(seconds);
         body.m_state.commanded = false;
     }
+}
+
+DBodyAbstr* FindBodyAt(const wgd::WGIntersectPoint& hit) {
+    static FakeSurface s_fakeSurface;
+    if (!hit.physOwner)
+        return nullptr;
+    if (DBodyAbstr* shown = hit.physOwner->QueryPhysBody())
+        return shown;
+    for (auto* node = s_bodies.GetFirstChild(); node; node = node->GetNext()) {
+        if (node->GetHosted()->GetEntity() == hit.physOwner)
+            return node->GetHosted();
+    }
+    return &s_fakeSurface;
 }
 
 void DBody::SetBuild(const Build& build) {

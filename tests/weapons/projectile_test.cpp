@@ -231,7 +231,7 @@ TEST_F(Rocket, GoesOnFromWhereItIsWhateverHappensToIt) {
         {"first", "assert(level.load(level.save()))"},
         {"nil", "assert(level.load(level.save()))"},
         {"first", "shell.target = nil assert(level.load(level.save()))"},
-        {"first", "level.delete(first) assert(level.load(level.save()))"},
+        {"first", "level.delete(hero) assert(level.load(level.save()))"},
     };
     for (const auto& [target, change] : cases) {
         SCOPED_TRACE(change);

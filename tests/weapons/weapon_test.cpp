@@ -120,7 +120,7 @@ TEST_F(WeaponLife, ALoadedWeaponIsSetUpAgainAndKeepsItsState) {
         gun = nil
         assert(level.load(level.save()))
         level.wait(0.05)
-        assert(gun and hero:GetCurrentWeapon() == 1))");
+        assert(gun and level.find("hero"):GetCurrentWeapon() == 1))");
     EXPECT_EQ(TakeNotes(), "");
     EXPECT_EQ(Actor<mvx::Weapon>("gun").GetZoomFactor(), 0.5f);
     EXPECT_THAT(GetShownViews(), ElementsAre(IN_OWN_HAND, FIRST_PERSON));
