@@ -10,7 +10,7 @@ end
 
 level.box{center = {y = -0.5}, size = {x = 60, y = 1, z = 60}}
 level.material("plank", {penetration_chance = 1, absorption = 0.5})
-local plank = level.box{center = {y = 1.5, z = 4}, size = {x = 2, y = 3, z = 0.05}, material = "plank"}
+local plank = level.box{center = {y = 1.5, z = 7}, size = {x = 2, y = 3, z = 0.05}, material = "plank"}
 
 level.bot_file("hero", {})
 level.bot_file("dummy", {moves = false})

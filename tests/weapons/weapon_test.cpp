@@ -244,18 +244,18 @@ TEST_F(WeaponModels, OneWithoutHitBoxesIsReportedAndStillShown) {
     EXPECT_THAT(GetShownViews(), ElementsAre(FIRST_PERSON));
 }
 
-TEST_F(WeaponModels, AMaterialThatWouldShieldTheOwnerIsReplaced) {
+TEST_F(WeaponModels, AMaterialThatWouldStopBulletsIsReplaced) {
     Run(R"(
         level.material("oak", {})
         level.model("club", {material = "oak"})
         setup.s_modeltpv = "club"
         rearm()
         function CreatureClasses.Hero:OnApplyDamage() note("hurt") end
-        level.spawn("Bullet", {origin = {x = 0.3, y = 1, z = 3}, angles = {yaw = 180}, startTime = now(),
+        level.spawn("Bullet", {origin = {x = -3, y = 1, z = 0.6}, angles = {yaw = 90}, startTime = now(),
                                speed = 100, liveTime = 1})
         level.wait(0.1))");
     EXPECT_THAT(TakeWarnings(), HasSubstr(" has improper physmat 'oak'  on 'club', weapon physmat should contain"));
-    EXPECT_EQ(TakeNotes(), "hurt");
+    EXPECT_EQ(TakeNotes(), "") << "a hit on the club would count as one on its owner";
 }
 
 TEST_F(WeaponMedia, SoundsPlayAsPreparedFirstAndStopAsTheyLoop) {
