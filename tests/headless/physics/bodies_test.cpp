@@ -449,6 +449,19 @@ TEST_F(Crates, HurtWhomTheyFallOnAndTellOfTheirUse) {
     EXPECT_EQ(Eval<std::string>("heard"), "OnFocusIn OnUsePress OnUseRelease OnFocusOut ");
 }
 
+TEST_F(Crates, AreMetByASensorThatRidesAPlayerWhoseBodyWasRebuilt) {
+    Run(R"(level.bot_file("hero", {})
+           level.bot_file("twin", {})
+           local hero = level.spawn("Player2", {botFilename = "hero"})
+           level.spawn("sensor", {origin = {y = 1, z = 3}, isPlayerEnter = false, isUBoxEnter = true}, hero)
+           level.crate{center = {y = 0.5, z = 9}, size = UNIT}
+           level.set(hero, {botFilename = "twin"})
+           level.on("evt_entered", function() where = hero.origin.z end)
+           input.set{forward = 1}
+           level.wait(2))");
+    EXPECT_NEAR(Eval<float>("where"), 8.5f - 4, 0.05f) << "the sensor reaches 4 ahead of the hero";
+}
+
 TEST_F(Crates, RefuseBadSettingsByName) {
     for (const auto& [options, named] : {std::pair{"size = {x = -1}", "size"},
                                          {"size = UNIT, mass = 0", "mass"},
