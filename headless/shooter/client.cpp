@@ -3,6 +3,7 @@
 #include <list>
 #include <optional>
 
+#include "engine/kernel/base_creature.h"
 #include "engine/runtime/console.h"
 #include "headless/kernel/renderer.h"
 
@@ -81,8 +82,13 @@ void SendControlCommand() {
     if (!s_client)
         return;
     const ControlCommand command = s_client->MakeCommand();
-    if (eg::Eyes* eyes = GetEyes())
-        eyes->Eyes_ProcessControls(command);
+    eg::Eyes* eyes = GetEyes();
+    if (!eyes)
+        return;
+    // A hero who is new, or just loaded, has had no camera update yet, and may raise a weapon for the wrong view.
+    if (auto* creature = dynamic_cast<eg::BaseCreature*>(eyes))
+        creature->SetSpectated(!s_client->IsViewDetached());
+    eyes->Eyes_ProcessControls(command);
 }
 
 void UpdateCamera() {
