@@ -5,7 +5,7 @@ local hero = require "arena.hero"
 local monsters = require "arena.monsters"
 local report = require "arena.report"
 
-local SECONDS_OF_GRACE, SECONDS_PER_FIGHT = 3, 20
+local SECONDS_OF_GRACE, SECONDS_PER_FIGHT = 3, 10
 
 hero.spawn()
 hero.run_until(function(at) return at.z > course.landing_z end)
@@ -17,7 +17,7 @@ hero.run_until(course.is_in_hall)
 for number, kind in ipairs(monsters.kinds) do
   local monster = monsters.release(kind, course.hall)
   local gun = hero.raise(kind.gun)
-  hero.face(monster, SECONDS_OF_GRACE)
+  hero.face(monster, kind.grace or SECONDS_OF_GRACE)
   hero.fight(monster, SECONDS_PER_FIGHT)
   report.line("%2d. %s", number, monsters.dismiss(monster, gun))
 end

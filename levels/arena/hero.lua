@@ -12,7 +12,7 @@ local actor
 local guns = {
   {class = "Rifle", name = "rifle", drop = 0},
   {class = "RocketLauncher", name = "rocket launcher", drop = 0},
-  {class = "NapalmThrower", name = "napalm thrower", drop = 0.0125},
+  {class = "NapalmThrower", name = "napalm thrower", drop = 0.00625},
 }
 local HEALTH, SECONDS_PER_OBSTACLE = 500, 30
 
@@ -72,7 +72,7 @@ local function aim_at(monster, buttons)
   local distance = math.sqrt(x * x + z * z)
   local y = target.y + monster.middle + actor.gunDrop * distance * distance - camera.position.y
   input.set{yaw = turn(camera.angles.yaw, math.deg(math.atan(x, z))),
-            pitch = turn(camera.angles.pitch, -math.deg(math.atan(y, distance))), buttons = buttons}
+            pitch = -turn(camera.angles.pitch, -math.deg(math.atan(y, distance))), buttons = buttons}
 end
 
 function hero.face(monster, seconds)

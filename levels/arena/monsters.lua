@@ -18,20 +18,21 @@ for name, file in pairs(files) do level.bot_file(name, file) end
 
 local monsters = {}
 
+-- The hero holds his fire for the seconds of `grace`, so that the monster can show what it does.
 monsters.kinds = {
   {type = "butcher", file = "brute", gun = RIFLE},
   {type = "florius", file = "brute", gun = NAPALM},
   {type = "swampyman", file = "brute", gun = ROCKETS},
   {type = "devil", file = "leaper", gun = RIFLE, parameters = {JumpOverPlayer = 3}},
   {type = "spider", file = "climber", gun = RIFLE},
-  {type = "head", file = "crawler", gun = RIFLE},
+  {type = "head", file = "crawler", gun = RIFLE, grace = 1},
   {type = "nestling", file = "brute", gun = NAPALM},
   {type = "bone", file = "brute", gun = ROCKETS, parameters = {RagMode = 1}},
   {type = "worm", file = "crawler", gun = RIFLE, parameters = {MaxWalkDistance = 4}},
-  {type = "bomb", file = "crawler", gun = RIFLE},
+  {type = "bomb", file = "crawler", gun = RIFLE, bursts = true, grace = 5},
   {type = "hellsandman", file = "slider", gun = ROCKETS},
   {type = "neoshark", file = "flyer", gun = RIFLE, altitude = 1, swims = true},
-  {type = "fireball", file = "flyer", gun = RIFLE, altitude = 2},
+  {type = "fireball", file = "flyer", gun = RIFLE, altitude = 2, bursts = true},
   {type = "bat", file = "flyer", gun = RIFLE, altitude = 3},
   {type = "flying_ass", file = "flyer", gun = ROCKETS, altitude = 3, parameters = {FlyRadius = 8}},
   {type = "chancellor", file = "brute", gun = ROCKETS, path = true},
@@ -46,13 +47,16 @@ function Monster:OnApplyDamage(damage)
   if self:IsDead() then return end
   report.count("hits on monsters")
   self:SetHealth(self:GetHealth() - damage.f_amount)
-  if self:IsDead() then report.count("monsters killed") end
+  self.killed = self:IsDead()
+  if self.killed then report.count("monsters killed") end
 end
 
 function Monster:OnAttack()
+  if self:IsDead() then return end
   report.count("attacks by monsters")
   self.attacks = self.attacks + 1
   level.damage(level.find("hero"), {amount = BLOW, issuer = self})
+  if self.bursts then self:SetHealth(0) end
 end
 
 function Monster:OnSpecial(move)
@@ -76,7 +80,7 @@ function monsters.release(kind, middle)
                   z = middle.z - DISTANCE * math.cos(math.rad(yaw))}
   local monster = level.spawn("Bot2", {botType = kind.type, botFilename = kind.file, luaSubclassName = "Monster",
                                        origin = origin, angles = {yaw = yaw}})
-  monster.middle, monster.attacks = files[kind.file].height / 2, 0
+  monster.middle, monster.bursts, monster.attacks = files[kind.file].height / 2, kind.bursts, 0
   monster:SetAttackPause(SECONDS_BETWEEN_ATTACKS)
   monster:SetBehaviorRestriction("Enemy", true)
   for name, value in pairs(kind.parameters or {}) do monster:SetBotParamF(name, value) end
@@ -91,8 +95,8 @@ end
 
 -- Takes the monster away, and tells how it fared.
 function monsters.dismiss(monster, gun)
-  local story = string.format("%-14s %s the %s; attacks: %d", monster.botType,
-                              monster:IsDead() and "falls to" or "outlasts", gun, monster.attacks)
+  local fate = monster.killed and "falls to the " .. gun or monster:IsDead() and "bursts" or "outlasts the " .. gun
+  local story = string.format("%-14s %s; attacks: %d", monster.botType, fate, monster.attacks)
   if monster.lastMove then story = story .. "; last move: " .. monster.lastMove end
   local water = monster.water
   level.delete(monster)
