@@ -23,12 +23,13 @@ public:
     }
 };
 
-Bone::Bone(mvx::IMvxMonsterClient* client) : IMvxMonster(client) {
-    // The brain that this one replaces may have been lying.
-    Bot().GetEntity()->SetContentBits(eg::EF_RAG_DOLL, false);
-}
+Bone::Bone(mvx::IMvxMonsterClient* client) : IMvxMonster(client), m_entity(Bot().GetSelfReference()) {}
 
-Bone::~Bone() = default;
+Bone::~Bone() {
+    // The bot may go on under a new brain, of any kind.
+    if (m_pRagDoll && m_entity)
+        m_entity->SetContentBits(eg::EF_RAG_DOLL, false);
+}
 
 void Bone::Think(BotControlRecord& record) {
     if (m_pRagDoll)
@@ -64,15 +65,13 @@ bool Bone::HandleParamF(const com::qjstring& name, float value) {
 }
 
 bool Bone::CreateRagDoll() {
-    eg::BaseCreature& bot = CreatureOf(*GetClient());
-    if (bot.GetHealth() == 0)
+    if (CreatureOf(*GetClient()).GetHealth() == 0)
         return false;
     Body().SetPhysicsEnabled(false);
     m_matModel = Model().GetModelMatrix();
     Model().SetModelMatrix({}, false);
     Bot().GetWorldMatrix() = {};
     MakeController();
-    bot.SetContentBits(eg::EF_RAG_DOLL, true);
     m_eRagState = RagState::LYING;
     GetTopParent()->BroadcastUpdateVisualObject();
     return true;
@@ -80,8 +79,8 @@ bool Bone::CreateRagDoll() {
 
 void Bone::MakeController() {
     m_pRagDoll.Reset();
-    m_pRagDoll.Reset(
-        new eg::RagDollController(Model().GetAnimController(), Bot().GetSelfReference(), m_matModel, 0, true));
+    m_pRagDoll.Reset(new eg::RagDollController(Model().GetAnimController(), m_entity, m_matModel, 0, true));
+    m_entity->SetContentBits(eg::EF_RAG_DOLL, true);
 }
 
 void Bone::TryToRise() {
@@ -109,7 +108,7 @@ bool Bone::RaiseStep(mt::Vector3& position) {
 void Bone::EndRagMode() {
     if (!m_pRagDoll)
         return;
-    Bot().GetEntity()->SetContentBits(eg::EF_RAG_DOLL, false);
+    m_entity->SetContentBits(eg::EF_RAG_DOLL, false);
     m_pRagDoll.Reset();
     m_eRagState = RagState::RISEN;
     Body().SetPhysicsEnabled(true);
@@ -125,7 +124,6 @@ void Bone::BinarySerialize(io::MemArchive& archive) {
         if (!GetClient()->IsWhole())
             return archive.OnReadError("a rag doll without a model");
         MakeController();
-        Bot().GetEntity()->SetContentBits(eg::EF_RAG_DOLL, true);
     }
     m_pRagDoll->BinarySerialize(archive);
 }

@@ -29,12 +29,14 @@ private:
 
     /// False for a dead bot, which does not collapse.
     bool CreateRagDoll();
+    /// Also marks the bot as a rag doll, which move checks pass over.
     void MakeController();
     void TryToRise();
     /// Puts the body where the rag doll lies; returns whether there is room.
     bool RaiseStep(mt::Vector3& position);
     void EndRagMode();
 
+    eg::EntityRef m_entity;  ///< The bot, which the destructor cannot reach through the brain.
     hrc::CAutoPtr<eg::RagDollController> m_pRagDoll;
     RagState m_eRagState = RagState::NEVER_COLLAPSED;
     u32 m_uiRaiseTime = 0;    ///< Of the next try to stand up.

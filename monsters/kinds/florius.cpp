@@ -6,7 +6,7 @@ namespace mvx_monster {
 
 void Florius::Think(BotControlRecord& record) {
     if (record.attackRequest > 0)
-        GetClient()->GetMeshModel()->AddAnimModifier(smd::MODIFIER_ATTACK);
+        Model().AddAnimModifier(smd::MODIFIER_ATTACK);
 }
 
 }  // namespace mvx_monster

@@ -48,8 +48,10 @@ void FlyingAss::PickNextHeight(u32 now) {
 
 bool FlyingAss::TryAttack(const eg::BaseCreature& enemy, const mt::Vector3& foot) {
     const mt::Vector3 toEnemy = enemy.GetOrigin() - foot;
-    if (!(toEnemy.Horizontal().LengthSquared() < mt::Square(ATTACK_DISTANCE)))
-        return m_bAttacked = false;
+    if (!(toEnemy.Horizontal().LengthSquared() < mt::Square(ATTACK_DISTANCE))) {
+        m_bAttacked = false;
+        return false;
+    }
     if (m_bAttacked)
         return true;
 
@@ -93,7 +95,7 @@ mt::Vector3 FlyingAss::TurnTowards(const mt::Vector3& course, const mt::Vector3&
 
 void FlyingAss::UpdateTurnRate() {
     const float secondsPerLap = m_fFlyRadius * TURN_RADIUS_SHARE * mt::TWO_PI / Body().GetVelocity().Length();
-    const float rate = mt::TWO_PI * 0.001f / secondsPerLap;
+    const float rate = mt::TWO_PI * mt::ToSeconds(1) / secondsPerLap;
     m_fTurnRate = std::isfinite(rate) ? rate : 0;
 }
 

@@ -4,6 +4,6 @@
 
 namespace mvx_monster {
 
-void Monster::Think(BotControlRecord& record) { GetClient()->GetMover()->Move(record); }
+void Monster::Think(BotControlRecord& record) { Mover().Move(record); }
 
 }  // namespace mvx_monster

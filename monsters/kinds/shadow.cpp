@@ -7,6 +7,8 @@ namespace {
 
 const rtl::QJBBVar Shadow_visualize("Shadow_visualize", "0", "D", "Show additional info about 'Shadow' monster");
 
+constexpr u8 RANGE_TOUCHING = 0;
+
 }  // namespace
 
 Shadow::Shadow(mvx::IMvxMonsterClient* client)
@@ -22,7 +24,7 @@ void Shadow::Think(BotControlRecord& record) {
     const RelationRecord* relation = AI().GetRelationTo(enemy);
     if (!IsWithin(relation, RelationRecord::RANGE_MIDDLE))
         return;
-    const bool touching = relation->GetRangeClass() == 0;
+    const bool touching = IsWithin(relation, RANGE_TOUCHING);
     TurnTo(enemy->GetOrigin());
     if (touching)
         Body().MoveBody({});

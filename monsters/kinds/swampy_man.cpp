@@ -6,8 +6,8 @@
 namespace mvx_monster {
 
 void SwampyMan::Think(BotControlRecord& record) {
-    record.flying = GetClient()->GetBody()->IsFlying();
-    GetClient()->GetMover()->Move(record);
+    record.flying = Body().IsFlying();
+    Mover().Move(record);
 }
 
 }  // namespace mvx_monster

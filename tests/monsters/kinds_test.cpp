@@ -1,6 +1,7 @@
 #include "binding/archive.h"
 #include "creatures/bot2.h"
 #include "engine/runtime/debug_draw.h"
+#include "headless/animation/model.h"
 #include "monsters/rail_path.h"
 #include "tests/support/game.h"
 
@@ -50,6 +51,11 @@ protected:
 
     mvx::Bot2& Bot() { return Actor<mvx::Bot2>("bot"); }
     mt::Vector3 Origin() { return Bot().GetOrigin(); }
+    /// Lets the kind answer one record, and returns what it has made of it.
+    BotControlRecord Think(BotControlRecord record = {}) {
+        Bot().GetMonster()->Think(record);
+        return record;
+    }
     std::string Events() { return Eval<std::string>("events()"); }
 };
 
@@ -70,6 +76,55 @@ TEST_F(Kinds, EachSavesItsOwnNumberOfBytes) {
         EXPECT_EQ(buffer.GetSize(), size) << type;
     }
     Run("level.wait(0.2); reload(); level.wait(0.2)");
+}
+
+TEST_F(Kinds, EachSwitchesItsOwnFlagsOfTheAI) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"butcher", ""},
+        {"head", ""},
+        {"hellsandman", ""},
+        {"reddevilshadow", ""},
+        {"summoned_slave", "+Encirclement"},
+        {"nestling", "+Encirclement"},
+        {"bone", "+Encirclement"},
+        {"devil", "+Encirclement"},
+        {"spider", "-Think"},
+        {"bomb", "-Think"},
+        {"worm", "-Think-FreezeByRedZone"},
+        {"neoshark", "-Move"},
+        {"fireball", "-Move"},
+        {"chancellor", "-Move"},
+        {"shadow", "-Move"},
+        {"bat", "-Move-Enemy"},
+        {"flying_ass", "-Move-FreezeByRedZone"},
+    };
+    for (const auto& [type, expected] : cases) {
+        Run("spawn('" + type + "', 'walker')");
+        std::string switched = Bot().GetToAI()->TestBehaviorFlag("Encirclement") ? "+Encirclement" : "";
+        for (const std::string flag : {"Think", "Move", "Enemy", "FreezeByRedZone"})
+            switched += Bot().GetToAI()->TestBehaviorFlag(flag) ? "" : "-" + flag;
+        EXPECT_EQ(switched, expected) << type;
+    }
+}
+
+TEST_F(Kinds, EachGoesOnAfterLoadingAsItWouldHave) {
+    Run("spawn_hero({x = 3, z = 25}); level.bot_file('climber', {climbs = true, braking = 0})");
+    for (const std::string type : {"devil", "spider", "head", "bone", "worm", "bomb", "hellsandman", "neoshark",
+                                   "fireball", "flying_ass", "shadow", "reddevilshadow"}) {
+        Run("spawn('" + type + R"(', 'climber', {}, 90)
+            bot:SetBotParamF("FlyRadius", 8)
+            level.wait(0.3)
+            local saved, start = level.save(), bot.origin
+            level.wait(0.7)
+            expected = bot.origin
+            assert(distance(start, expected) > 0.3, "it stands still")
+            assert(level.load(saved))
+            bot = level.find("bot")
+            level.wait(0.7)
+        )");
+        EXPECT_LT(Eval<float>("distance(bot.origin, expected)"), 0.001) << type;
+        Run("level.delete(bot); level.wait(0)");
+    }
 }
 
 TEST_F(Kinds, TheSpiderGoesFromFloorToWall) {
@@ -147,6 +202,28 @@ TEST_F(Kinds, TheBoneFallsAndRisesOnceThereIsRoom) {
     EXPECT_LT(mt::Distance(Origin(), {3, 0, 0}), 0.2);
 }
 
+TEST_F(Kinds, ALyingBoneIsPassedThroughAndStaysDownWhileRisingIsDisabled) {
+    Run(R"(
+        spawn("bone", "walker")
+        bot:SetBotParamF("RagMode", 0.1)
+        console.set("bot2_DisableRagRaise", 1)
+        assert(not bot:SetBotParamF("RagMode", 0))
+        reload()
+        spawn_hero({z = -5})
+        input.set{forward = 1}
+        wait_for(5, function() return hero.origin.z > 1 end)
+    )");
+    EXPECT_EQ(Events(), "");
+    EXPECT_LT(Origin().Length(), 0.01);
+}
+
+TEST_F(Kinds, ABoneThatGetsANewBrainIsNoLongerARagDoll) {
+    for (const std::string type : {"bone", "butcher"}) {
+        Run("spawn('bone', 'walker'); bot:SetBotParamF('RagMode', 5); level.set(bot, {botType = '" + type + "'})");
+        EXPECT_FALSE(Bot().HasContent(eg::EF_RAG_DOLL)) << type;
+    }
+}
+
 TEST_F(Kinds, TheWormBuriesAfterItsWalkAndLoadsBuried) {
     Run(R"(
         spawn("worm", "small", {}, 90)
@@ -190,6 +267,37 @@ TEST_F(Kinds, TheDevilLeapsOverItsEnemyOnlyIfToldTo) {
     )");
 }
 
+TEST_F(Kinds, OnlyABraveDevilAttacksOnTheRun) {
+    Run("spawn('devil', 'walker')");
+    EXPECT_EQ(Think({.attackRequest = 1}).attackRequest, 1);
+    EXPECT_EQ(Think({.speedRequest = 1, .attackRequest = 1}).attackRequest, 0);
+    Run("bot:SetBehaviorRestriction('Brave', true)");
+    EXPECT_EQ(Think({.speedRequest = 1, .attackRequest = 1}).attackRequest, 1);
+}
+
+TEST_F(Kinds, ADevilWhoseModelDoesNotBlendStandsWhileItAttacks) {
+    for (const auto& [revision, speed] : {std::pair{"28", 0}, {"29", 1}}) {
+        Run("level.model('devil', {revision = " + std::string(revision) + R"(})
+            level.bot_file("devil", {model = "devil"})
+            spawn("devil", "devil"))");
+        Bot().GetMeshModel()->AddAnimModifier(smd::MODIFIER_ATTACK);
+        Wait();
+        EXPECT_EQ(Think({.speedRequest = 1}).speedRequest, speed) << revision;
+    }
+}
+
+TEST_F(Kinds, TheSharkHomesInAndStopsToBite) {
+    Run(R"(
+        spawn_hero({x = 8})
+        spawn("neoshark", "small")
+        bot:EnterWater(level.spawn("sensor", {scale = {x = 50, y = 5, z = 50}}))
+        level.wait(4)
+    )");
+    EXPECT_NEAR(Eval<float>("distance(bot.origin, hero.origin)"), 2.8, 0.25);
+    EXPECT_EQ(Bot().GetVelocity(), mt::Vector3{});
+    EXPECT_EQ(Think().attackRequest, 1);
+}
+
 TEST_F(Kinds, TheSharkKeepsToItsWaterAndFloatsWhenDead) {
     Run(R"(
         level.bot_file("shark", {height = 0.6, armed = true})
@@ -213,6 +321,15 @@ TEST_F(Kinds, TheSharkKeepsToItsWaterAndFloatsWhenDead) {
 TEST_F(Kinds, TheFireballChasesAndAttacksFromCloseBy) {
     Run("spawn_hero({x = 12}); spawn('fireball', 'small', {y = 2}); wait_to_hear(5, 'Attack')");
     EXPECT_NEAR(Eval<float>("distance(bot.origin, hero.origin)"), 3, 0.1);
+}
+
+TEST_F(Kinds, TheFireballFliesOnPastAnEnemyWithoutAModel) {
+    Run("spawn_hero({x = 2}); spawn('fireball', 'small', {y = 1})");
+    Actor<mvx::Creature2>("hero").GetAnimatedMesh().Clear();
+    Wait(1);
+    ASSERT_TRUE(Bot().GetToAI()->GetEnemy());
+    EXPECT_EQ(Events(), "");
+    EXPECT_LT(mt::Distance(Origin(), {0, 1, 4}), 0.2);
 }
 
 TEST_F(Kinds, AStrafeHoldsTheFireballsCourseUntilItIsCancelled) {
@@ -242,6 +359,19 @@ TEST_F(Kinds, TheBatSleepsUntilWokenAndDodgesAfterItsShot) {
     const mt::Vector3 toHero = helpers::GetSafeNormal(Origin(), {0, 0, 9});
     EXPECT_NEAR(Bot().GetVelocity().Length(), 4, 0.5);
     EXPECT_LT(mt::Dot(Bot().GetVelocity().Normalized(), toHero), 0.5);
+}
+
+TEST_F(Kinds, TheBatStrafesToTheFirstFreeSideAndClimbsToAnEnemyAbove) {
+    Run(R"(
+        console.set("Bat_InitiallyInactive", 0)
+        wall({x = 1, y = 1}, {x = 0.5, y = 2, z = 9})
+        spawn("bat", "small", {y = 1})
+        bot:SetBotParamF("Strafe", 2)
+        level.wait(0.5)
+    )");
+    EXPECT_LT(mt::Distance(Bot().GetVelocity(), {-4, 0, 0}), 0.1);
+    Run("wall({x = -20, y = 9.5}, {x = 1, y = 1, z = 1}); spawn_hero({x = -20, y = 10}); level.wait(0.6)");
+    EXPECT_LT(mt::Distance(Bot().GetVelocity(), {0, 4, 0}), 0.1);
 }
 
 TEST_F(Kinds, WaterKillsTheBat) {
@@ -283,6 +413,20 @@ TEST_F(Kinds, TheFlyingAssSurvivesNumbersThatRunAway) {
     EXPECT_NEAR(Eval<float>("distance(bot.origin, {x = 8, y = 3, z = 0})"), 0.4, 0.05);
     Run("console.set('bot2_freezezone', -1); console.set('bot2_speed', 100); level.wait(1)");
     EXPECT_TRUE(Origin().IsFinite());
+}
+
+TEST_F(Kinds, AFlyRadiusGivenAtRestMakesNoTurn) {
+    Run(R"(
+        spawn_hero({})
+        spawn("flying_ass", "small", {y = 3, x = 8})
+    )");
+    for (const char* radius : {"0", "8"}) {
+        Bot().GetMonster()->MoveBody({});
+        Run("bot:SetBotParamF('FlyRadius', " + std::string(radius) + ")");
+        Bot().GetMonster()->MoveBody({0, 0, 2});
+        Wait(0.2);
+        EXPECT_LT(mt::Distance(Bot().GetVelocity(), {0, 0, 2}), 0.001) << radius;
+    }
 }
 
 TEST_F(Kinds, TheChancellorRidesItsLoopAlsoAfterLoadingAndHaltsNearItsEnemy) {
@@ -347,6 +491,37 @@ TEST_F(Kinds, TheShadowBouncesOffWallsAtItsSpeed) {
     )");
     EXPECT_NEAR(Eval<float>("travelled"), 20, 1.5);
     EXPECT_LT(Origin().y, 0.1);
+}
+
+TEST_F(Kinds, TheShadowClosesInOnAnEnemyNearByAndStandsToAttack) {
+    Run("spawn('shadow', 'small'); level.wait(0)");
+    EXPECT_EQ(Think().attackRequest, 0);
+    Run("spawn_hero({x = 6}); level.wait(3)");
+    EXPECT_NEAR(Eval<float>("distance(bot.origin, hero.origin)"), 1.45, 0.1);
+    EXPECT_EQ(Think().attackRequest, 1);
+}
+
+TEST_F(Kinds, TheRedDevilsShadowFadesWithEachChangeAndStopsWhenStuck) {
+    Run(R"(
+        spawn_hero({x = -30})
+        spawn("reddevilshadow", "walker")
+        level.wait(0.05)
+        bot:SetBotParamF("ToShadow", -1)
+        level.wait(0.25)
+    )");
+    const auto& shadow = headless::Model::Of(Bot().GetAnimatedMesh())->GetLook().shadow;
+    EXPECT_TRUE(shadow.enabled);
+    EXPECT_NEAR(shadow.fade, 0.75, 0.011);
+    EXPECT_NEAR(shadow.yaw, 270, 0.01);
+
+    Run("local barrier = level.box{center = {x = -3, y = 1}, size = {x = 1, y = 2, z = 9}}"
+        "level.wait(4); level.delete(barrier); level.wait(0.5)");
+    EXPECT_GT(Origin().x, -2.5);
+
+    Run("bot:SetBotParamF('ToShadow', 1); level.wait(0.25)");
+    EXPECT_NEAR(shadow.fade, 0.25, 0.011);
+    Wait(0.8);
+    EXPECT_FALSE(shadow.enabled);
 }
 
 TEST_F(Kinds, TheRedDevilSlidesAsAShadowAndComesBack) {
