@@ -9,20 +9,21 @@ namespace {
 
 void AddWord(std::string& words, const com::qjstring& word) { words.append(word.view()).push_back(' '); }
 
-/// The names of all script methods, of all properties and of all console variables.
+/// The names of all console variables; then, for each class, its name and those of its methods and of its properties.
 std::vector<std::string> ListNames() {
-    std::string methods;
-    std::string properties;
-    std::string variables;
-    for (const meta::Table* table : meta::GetTables()) {
-        for (const auto* method : meta::GetOwnItems<lua::MethodEntry>(*table))
-            AddWord(methods, method->name);
-        for (const auto* field : meta::GetOwnItems<meta::Field>(*table))
-            AddWord(properties, field->GetName());
-    }
+    std::vector<std::string> lists(1);
     for (const rtl::ConsoleVariable* variable : rtl::GetConsoleVariables())
-        AddWord(variables, variable->name);
-    return {methods, properties, variables};
+        AddWord(lists.back(), variable->name);
+    for (const meta::Table* table : meta::GetTables()) {
+        lists.emplace_back(table->GetName().view());
+        lists.emplace_back();
+        for (const auto* method : meta::GetItems<lua::MethodEntry>(*table))
+            AddWord(lists.back(), method->name);
+        lists.emplace_back();
+        for (const auto* field : meta::GetItems<meta::Field>(*table))
+            AddWord(lists.back(), field->GetName());
+    }
+    return lists;
 }
 
 }  // namespace
@@ -30,7 +31,8 @@ std::vector<std::string> ListNames() {
 extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
     const Silence silence;
     const RunningGame game;
-    std::vector<std::string> arguments = ListNames();
+    static const std::vector<std::string> s_names = ListNames();
+    std::vector<std::string> arguments = s_names;
     arguments.emplace(arguments.begin(), data, data + size);
     game->RunFile(FUZZ_DIR "/scripts.lua", arguments);
     return 0;

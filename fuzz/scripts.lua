@@ -13,7 +13,10 @@ local function words(text)
   return list
 end
 
-local methods, properties, variables = words(arg[2]), words(arg[3]), words(arg[4])
+local variables, methods, properties = words(arg[2]), {}, {}
+for index = 3, #arg, 3 do
+  methods[arg[index]], properties[arg[index]] = words(arg[index + 1]), words(arg[index + 2])
+end
 local classes = words "Bot2 Player2 Weapon Bullet HomingBullet NapalmDrop sensor teleporter level"
 local messages = words "cmd_turn_on cmd_turn_off cmd_banned_on cmd_banned_off cmd_dangerous_on cmd_dangerous_off"
 local parameters = words [[
@@ -24,11 +27,12 @@ local parameters = words [[
   ToShadow]]
 local texts = words [[
   Extra hero fighter small statue gun beast hand muzzle eye down raise fire Raised Update Player Move Think Enemy Brave
-  SeenByEnemy AimedByEnemy CyclePath WormBuryAnimation a,b,c easy creep face_creeper swim_body head bone worm banned
-  static/x JUMP %s%n]]
+  Encirclement FreezeByRedZone SeenByEnemy AimedByEnemy CyclePath WormBuryAnimation a,b,c easy creep face_creeper
+  swim_body head bone worm banned static/x JUMP PH_HEAD %s%n]]
 texts[#texts + 1] = ""
-local numbers = {1, 0, -1, 2, 0.5, -0.3, 3, 7, 90, 1000, 1e-30, 1e9, -1e9, 1e19, 3e38, -3e38, 2 ^ 31, 2 ^ 32, 1 / 0,
-                 -1 / 0, 0 / 0}
+local tame = {1, 0, -1, 2, 0.5, -0.3, 3, 7, 0.01, 90}
+local finite = {1000, 1e-30, 1e-44, 1e6, 1e9, -1e9, 1e19, -1e19, 3e38, -3e38, 2 ^ 31, 2 ^ 32}
+local not_finite = {1 / 0, -1 / 0, 0 / 0}
 
 local actors = {stage.hero()}
 actors[2] = stage.weapon
@@ -36,89 +40,158 @@ for index = 1, 2 do
   actors[#actors + 1] = stage.bot(pick(stage.bot_types), pick(stage.bot_files), {x = index, z = byte() % 12})
 end
 for _, thing in ipairs(stage.things(actors[1], actors[3])) do actors[#actors + 1] = thing end
+local water = actors[5]
+local subject = actors[1] -- The last to be made, or to hear an event.
 
-local function number() return pick(numbers) end
-local function text() return pick(texts) end
-local function actor() return pick(actors) end
-local function vector() return {x = number(), y = number(), z = number()} end
-local function angles() return {roll = number(), pitch = number(), yaw = number()} end
-local function flag() return byte() % 2 == 0 end
-local function record()
-  return {Bot = actor(), Bone = text(), Animation = text(), Position = vector(), Range = number(), Width = number(),
-          s_modelfpv = text(), s_modeltpv = text(), f_bobVelocity = number()}
+local function choice(...)
+  local lists = {...}
+  return function() return pick(pick(lists)) end
 end
-local makers = {number, text, flag, actor, vector, angles, record, function() end}
-local function value() return pick(makers)() end
-local function remember(new) actors[#actors + 1] = new end
+local number, text = choice(tame, tame, finite, not_finite), choice(texts)
+-- For vectors and properties, which are refused unless they are finite.
+local function amount() return byte() == 254 and pick(not_finite) or pick(byte() % 3 == 2 and finite or tame) end
+local function vector() return {x = amount(), y = amount(), z = amount()} end
+local function size() return {x = math.abs(amount()), y = math.abs(amount()), z = math.abs(amount())} end
+local function angles() return {roll = amount(), pitch = amount(), yaw = amount()} end
+local function flag() return byte() % 2 == 0 end
+local function bot() return actors[3 + byte() % 2] end
+local function actor()
+  local chosen = pick{actors[1], stage.weapon, bot(), subject, pick(actors)}
+  return (level.exists(chosen) or byte() % 4 == 3) and chosen or pick(actors)
+end
+local function record()
+  return {Bot = actor(), Bone = text(), Animation = text(), AnimChannel = number(), Position = vector(),
+          Range = number(), Width = number(), Height = number(), SizeClass = number()}
+end
+local makers = {number = number, string = text, boolean = flag, vector = vector, angles = angles}
+local function value() return pick{number, number, text, flag, actor, vector, angles, record, function() end}() end
 
--- The first of the names, from a chosen one on, for which `test` holds.
-local function first(names, test)
-  local start = byte()
-  for offset = 1, #names do
-    local name = names[(start + offset) % #names + 1]
-    if test(name) then return name end
+local function remember(new) actors[#actors + 1], subject = new, new end
+local function class_of(target) return tostring(target):match("^'(%w+)") or "Bot2" end
+
+-- An argument that is refused for its type is replaced by one of the type that the error asks for.
+local function call_method()
+  local self = actor()
+  if #methods[class_of(self)] == 0 then self = bot() end
+  local method = self[pick(methods[class_of(self)])]
+  local arguments = {value(), value(), number(), number(), number()}
+  if byte() == 254 then self = actor() end
+  for _ = 1, 8 do
+    local done, result = pcall(method, self, table.unpack(arguments, 1, 5))
+    if done then return type(result) == "userdata" and remember(result) end
+    local index, wanted = result:match("#(%d) %((%a+) expected")
+    arguments[tonumber(index)] = makers[wanted]()
   end
 end
 
-local function call_method()
-  local self = actor()
-  local name = first(methods, function(name) return self[name] and self[name] ~= Handler end)
-  local result = self[name](byte() < 250 and self or actor(), value(), value(), value(), value())
-  if type(result) == "userdata" then remember(result) end
+local function value_like(old)
+  if byte() == 254 then return value() end
+  if type(old) == "number" then return amount() end
+  if type(old) == "table" then return old.x and vector() or angles() end
+  return (makers[type(old)] or actor)()
 end
 
 local function write_property()
   local target = actor()
-  local name = first(properties, function(name) return (pcall(level.get, target, name)) end)
-  local old = level.get(target, name)
-  local alike = type(old) == "table" and (old.x and vector or angles) or
-                ({number = number, string = text, boolean = flag})[type(old)] or actor
-  level.set(target, {[name] = byte() < 240 and alike() or value()})
+  local name = pick(properties[class_of(target)])
+  level.set(target, {[name] = value_like(level.get(target, name))})
+end
+
+local function write_field()
+  local target = actor()
+  local name = pick(properties[class_of(target)])
+  target[name] = type(target[name]) == "number" and number() or value_like(target[name])
+end
+
+local function spawn()
+  local class = pick(classes)
+  local settings = {luaSubclassName = "Extra"}
+  if class == "Player2" or class == "Bot2" then settings.botFilename = pick(stage.bot_files) end
+  remember(level.spawn(class, settings, flag() and actor() or nil))
+end
+
+local function shoot()
+  remember(level.spawn(pick{"Bullet", "HomingBullet"}, {
+    origin = vector(), angles = angles(), speed = amount(), mass = amount(), damage = amount(), liveTime = amount(),
+    startTime = flag() and level.time() / 1000 or amount(), issuer = actor(), luaSubclassName = "Extra",
+  }))
+end
+
+local function tune_weapon()
+  stage.weapon:InitializeWeapon{
+    s_modelfpv = pick{"gun", text()}, s_modeltpv = pick{"gun", text()}, s_creatureWeaponBone = text(),
+    b_NeedRetraction = flag(), [pick(words "f_bobUp f_bobPitch f_bobYaw f_bobVelocity f_vOffset")] = number(),
+  }
+end
+
+local function steer()
+  input.set{forward = amount(), side = amount(), up = amount(), yaw = amount(), pitch = amount(),
+            buttons = byte() * 256 + byte()}
+end
+
+local function damage()
+  level.damage(actor(), {amount = amount(), type = byte() % 8, hit_box = byte() % 8 - 1, issuer = actor()})
 end
 
 local saved
+local function load()
+  if level.load(saved or level.save()) then actors[1] = level.find("hero") or actors[1] end
+end
+
 local actions = {
-  call_method, call_method, call_method, write_property, write_property,
+  call_method, call_method, call_method, call_method, call_method, write_property, write_property, write_property,
+  write_field, spawn, shoot, tune_weapon, steer, steer, damage, load,
+  function() saved = level.save() end,
   function() level.wait(byte() % 32 / 100) end,
   function() level.wait(0) end,
-  function() actors[3 + byte() % 2]:SetBotParamF(pick(parameters), number()) end,
+  function() level.wait(0.02) end,
+  function() bot():SetBotParamF(pick(parameters), number()) end,
+  function() bot():SetBotParamF(pick(parameters), number()) end,
+  function() level.set(bot(), {botType = pick(stage.bot_types)}) end,
   function() console.set(pick(variables), number()) end,
-  function() input.set{forward = number(), side = number(), up = number(), yaw = number(), buttons = byte() * 257} end,
-  function() actor()[pick(properties)] = value() end,
+  function() console.set(pick(variables), pick{number, number, text, function() return "+" end}()) end,
+  function() (flag() and actors[1] or bot()):EnterWater(flag() and water or actor()) end,
+  function() actor().origin = vector() end,
   function() level.delete(actor()) end,
-  function() level.damage(actor(), {amount = number(), hit_box = byte() % 8 - 1, issuer = actor()}) end,
-  function() level.send(actor(), pick(messages)) end,
-  function() remember(level.spawn(pick(classes), {luaSubclassName = "Extra"}, flag() and actor() or nil)) end,
+  function() level.send(pick{water, actors[6], actor()}, pick(messages)) end,
   function() remember(stage.bot(pick(stage.bot_types), pick(stage.bot_files), vector())) end,
-  function() remember(level.crate{center = vector(), size = vector(), mass = number(), usable = flag()}) end,
-  function() level.box{center = vector(), size = vector(), angles = angles()} end,
+  function() remember(level.crate{center = vector(), size = size(), mass = amount(), usable = flag()}) end,
+  function() remember(level.box{center = vector(), size = size(), angles = angles()}) end,
   function() _G.actors.A_CheckSpawnSphere(vector(), number(), byte()) end,
   function() _G.actors.A_NavCheckPath(vector(), vector(), byte()) end,
   function() _G.actors.A_GetSummonPosition({}, record()) end,
-  function() saved = level.save() end,
-  function()
-    if level.load(saved or level.save()) then actors[1], actors[2] = level.find("hero") or actors[1], stage.weapon end
-  end,
 }
 
 local function act()
   if position < #bytes then pcall(pick(actions)) end
 end
 
-function Handler(self)
-  if byte() >= 128 then
-    actors[5] = self
+local function handler(self)
+  local mood = byte()
+  if mood >= 128 then
+    subject = self or subject
     act()
   end
+  if mood % 4 == 3 then return flag() end
 end
 
 for _, class in ipairs{CreatureClasses.Extra, ActorClasses.Extra, WeaponClasses.Extra} do
-  setmetatable(class, {__index = function() return Handler end})
+  -- Handlers have capital initials.
+  setmetatable(class, {__index = function(_, name) return name:find("^%u") and handler or nil end})
 end
-for _, signal in ipairs(words "evt_entered evt_left evt_teleported evt_turn_on evt_turn_off") do
-  level.on(signal, Handler)
+for _, name in ipairs{"OnInitialize", "OnRaise", "Raised"} do
+  local staged = WeaponClasses.Extra[name]
+  WeaponClasses.Extra[name] = function(self)
+    staged(self)
+    handler(self)
+  end
 end
-OnHudRendering = function() Handler(actors[5]) end
+for _, signal in ipairs(words [[
+  evt_entered evt_left evt_teleported evt_turn_on evt_turn_off evt_banned_on evt_banned_off evt_dangerous_on
+  evt_dangerous_off]]) do
+  level.on(signal, handler)
+end
+function OnHudRendering() handler() end
 
 while position < #bytes do act() end
-level.wait(0.03)
+level.wait(0.1)
