@@ -1,4 +1,7 @@
 -- The hero runs a course, is teleported into a hall, and there fights one monster of each kind.
+--
+-- Loading a save replaces the actors. So these scripts keep none across a wait: they find them by name, and store what
+-- they know about an actor in the actor.
 
 local course = require "arena.course"
 local hero = require "arena.hero"
@@ -15,11 +18,11 @@ report.line("the hero is up the ladder, %.1f m high", hero.origin().y)
 hero.run_until(course.is_in_hall)
 
 for number, kind in ipairs(monsters.kinds) do
-  local monster = monsters.release(kind, course.hall)
+  monsters.release(kind, "monster", course.hall)
   local gun = hero.raise(kind.gun)
-  hero.face(monster, kind.grace or SECONDS_OF_GRACE)
-  hero.fight(monster, SECONDS_PER_FIGHT)
-  report.line("%2d. %s", number, monsters.dismiss(monster, gun))
+  hero.face("monster", kind.grace or SECONDS_OF_GRACE)
+  hero.fight("monster", SECONDS_PER_FIGHT)
+  report.line("%2d. %s", number, monsters.dismiss("monster", gun))
 end
 
 report.summary{"kinds met", "monsters killed", "hits on monsters", "attacks by monsters", "special moves", "teleports"}

@@ -22,8 +22,9 @@ block(10.1, 13, 4)
 local hall = course.hall
 level.box{center = {x = hall.x, y = HALL_HEIGHT + 0.5}, size = {x = HALL_WIDTH, y = 1, z = HALL_WIDTH}}
 for side = -0.5, 0.5 do
-  level.box{center = {x = hall.x + side * HALL_WIDTH, y = HALL_HEIGHT / 2}, size = {x = 1, y = HALL_HEIGHT, z = HALL_WIDTH}}
-  level.box{center = {x = hall.x, y = HALL_HEIGHT / 2, z = side * HALL_WIDTH}, size = {x = HALL_WIDTH, y = HALL_HEIGHT, z = 1}}
+  local offset, y = side * HALL_WIDTH, HALL_HEIGHT / 2
+  level.box{center = {x = hall.x + offset, y = y}, size = {x = 1, y = HALL_HEIGHT, z = HALL_WIDTH}}
+  level.box{center = {x = hall.x, y = y, z = offset}, size = {x = HALL_WIDTH, y = HALL_HEIGHT, z = 1}}
 end
 
 function course.is_in_hall(position)
@@ -32,20 +33,21 @@ end
 
 -- The `scale` of a sensor or a teleport is half its size.
 local pool = level.spawn("sensor", {origin = {y = 0.6, z = 18}, scale = {x = 3, y = 0.6, z = 5}})
+pool.isPool = true
 local gate = level.spawn("sensor", {origin = {y = 1, z = 27}, scale = {x = 3, y = 1, z = 0.5}})
-local teleport = level.spawn("teleporter", {origin = {y = 1, z = 32}, posTransPoint = {x = hall.x, y = 1}, isOn = false})
+gate.teleport = level.spawn("teleporter", {origin = {y = 1, z = 32}, posTransPoint = {x = hall.x, y = 1}, isOn = false})
 
 level.on("evt_entered", function(sensor, _, name)
-  if sensor == pool then
-    level.find(name):EnterWater(pool)
-  elseif sensor == gate then
+  if sensor.isPool then
+    level.find(name):EnterWater(sensor)
+  elseif sensor.teleport then
     report.line("the %s passes the gate, which switches the teleport on", name)
-    level.send(teleport, "cmd_turn_on")
+    level.send(sensor.teleport, "cmd_turn_on")
   end
 end)
 
 level.on("evt_left", function(sensor)
-  if sensor == pool then level.find("hero"):LeaveWater(pool) end
+  if sensor.isPool then level.find("hero"):LeaveWater(sensor) end
 end)
 
 level.on("evt_teleported", function()

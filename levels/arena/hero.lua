@@ -6,7 +6,8 @@ require "weapons.rocket_launcher"
 require "weapons.napalm_thrower"
 
 local hero = {}
-local actor
+
+local function actor() return level.find("hero") end
 
 -- By slot. What a gun lobs falls so many metres times the square of the distance.
 local guns = {
@@ -30,13 +31,13 @@ function CreatureClasses.Hero:OnChangeWaterLevel(from, to)
 end
 
 function hero.spawn()
-  actor = level.spawn("Player2", {botFilename = "hero", luaSubclassName = "Hero", uniqueName = "hero",
-                                  health = HEALTH, maxHealth = HEALTH})
-  for slot, gun in ipairs(guns) do actor:GiveWeapon(slot, gun.class) end
+  level.spawn("Player2", {botFilename = "hero", luaSubclassName = "Hero", uniqueName = "hero",
+                          health = HEALTH, maxHealth = HEALTH})
+  for slot, gun in ipairs(guns) do actor():GiveWeapon(slot, gun.class) end
 end
 
-function hero.origin() return actor.origin end
-function hero.health() return actor:GetHealth() end
+function hero.origin() return actor().origin end
+function hero.health() return actor():GetHealth() end
 
 -- Calls `play` before each frame until it answers true or the time is up. Answers whether it was in time.
 local function play_for(seconds, play)
@@ -53,14 +54,14 @@ end
 function hero.run_until(arrived)
   assert(play_for(SECONDS_PER_OBSTACLE, function()
     input.set{forward = 1, buttons = input.RUN}
-    return arrived(actor.origin)
+    return arrived(actor().origin)
   end), "the hero is stuck")
 end
 
 -- Answers the gun's name.
 function hero.raise(slot)
-  actor:SelectWeapon(slot)
-  actor.gunDrop = guns[slot].drop
+  actor():SelectWeapon(slot)
+  actor().gunDrop = guns[slot].drop
   return guns[slot].name
 end
 
@@ -70,22 +71,23 @@ local function aim_at(monster, buttons)
   local camera, target = level.camera(), monster.origin
   local x, z = target.x - camera.position.x, target.z - camera.position.z
   local distance = math.sqrt(x * x + z * z)
-  local y = target.y + monster.middle + actor.gunDrop * distance * distance - camera.position.y
+  local y = target.y + monster.middle + actor().gunDrop * distance * distance - camera.position.y
   input.set{yaw = turn(camera.angles.yaw, math.deg(math.atan(x, z))),
             pitch = -turn(camera.angles.pitch, -math.deg(math.atan(y, distance))), buttons = buttons}
 end
 
-function hero.face(monster, seconds)
-  play_for(seconds, function() aim_at(monster, 0) end)
+function hero.face(name, seconds)
+  play_for(seconds, function() aim_at(level.find(name), 0) end)
 end
 
-function hero.fight(monster, seconds)
-  actor.rocketTarget = monster
+function hero.fight(name, seconds)
+  actor().rocketTarget = level.find(name)
   play_for(seconds, function()
+    local monster = level.find(name)
     aim_at(monster, input.FIRE)
     return monster:IsDead()
   end)
-  actor.rocketTarget = nil
+  actor().rocketTarget = nil
 end
 
 return hero

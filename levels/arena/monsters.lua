@@ -25,7 +25,7 @@ monsters.kinds = {
   {type = "swampyman", file = "brute", gun = ROCKETS},
   {type = "devil", file = "leaper", gun = RIFLE, parameters = {JumpOverPlayer = 3}},
   {type = "spider", file = "climber", gun = RIFLE},
-  {type = "head", file = "crawler", gun = RIFLE, grace = 1},
+  {type = "head", file = "crawler", gun = RIFLE}, -- once on the face, it is nearer than the muzzle
   {type = "nestling", file = "brute", gun = NAPALM},
   {type = "bone", file = "brute", gun = ROCKETS, parameters = {RagMode = 1}},
   {type = "worm", file = "crawler", gun = RIFLE, parameters = {MaxWalkDistance = 4}},
@@ -37,7 +37,7 @@ monsters.kinds = {
   {type = "flying_ass", file = "flyer", gun = ROCKETS, altitude = 3, parameters = {FlyRadius = 8}},
   {type = "chancellor", file = "brute", gun = ROCKETS, path = true},
   {type = "shadow", file = "brute", gun = RIFLE},
-  {type = "reddevilshadow", file = "brute", gun = NAPALM, parameters = {ToShadow = -1}},
+  {type = "reddevilshadow", file = "brute", gun = NAPALM, parameters = {ToShadow = -1}}, -- then out of reach
 }
 
 local Monster = {}
@@ -74,27 +74,27 @@ local function lay_path(monster, middle)
 end
 
 -- Lets a monster loose, at some distance from `middle` in a direction of chance, and facing it.
-function monsters.release(kind, middle)
+function monsters.release(kind, name, middle)
   local yaw = math.random(0, 359)
   local origin = {x = middle.x - DISTANCE * math.sin(math.rad(yaw)), y = kind.altitude,
                   z = middle.z - DISTANCE * math.cos(math.rad(yaw))}
   local monster = level.spawn("Bot2", {botType = kind.type, botFilename = kind.file, luaSubclassName = "Monster",
-                                       origin = origin, angles = {yaw = yaw}})
+                                       uniqueName = name, origin = origin, angles = {yaw = yaw}})
   monster.middle, monster.bursts, monster.attacks = files[kind.file].height / 2, kind.bursts, 0
   monster:SetAttackPause(SECONDS_BETWEEN_ATTACKS)
   monster:SetBehaviorRestriction("Enemy", true)
-  for name, value in pairs(kind.parameters or {}) do monster:SetBotParamF(name, value) end
+  for parameter, value in pairs(kind.parameters or {}) do monster:SetBotParamF(parameter, value) end
   if kind.path then lay_path(monster, middle) end
   if kind.swims then
     monster.water = level.spawn("sensor", {origin = middle, scale = {x = 20, y = 3, z = 20}})
     monster:EnterWater(monster.water)
   end
   report.count("kinds met")
-  return monster
 end
 
 -- Takes the monster away, and tells how it fared.
-function monsters.dismiss(monster, gun)
+function monsters.dismiss(name, gun)
+  local monster = level.find(name)
   local fate = monster.killed and "falls to the " .. gun or monster:IsDead() and "bursts" or "outlasts the " .. gun
   local story = string.format("%-14s %s; attacks: %d", monster.botType, fate, monster.attacks)
   if monster.lastMove then story = story .. "; last move: " .. monster.lastMove end

@@ -34,19 +34,12 @@ TEST_F(Arena, PlaysToTheEndAtAnyStep) {
 
 TEST_F(Arena, GoesOnAfterEverySaveAndLoad) {
     Run(R"(
-        local spawn, wait, creatures, frames = level.spawn, level.wait, {}, 0
-        function level.spawn(class, ...)
-            local actor = spawn(class, ...)
-            if class == "Bot2" or class == "Player2" then creatures[#creatures + 1] = actor end
-            return actor
-        end
+        local wait, frames = level.wait, 0
         local function describe()
             local text = "at " .. level.time()
-            for _, creature in ipairs(creatures) do
-                if level.exists(creature) then
-                    local at = creature.origin
-                    text = text .. string.format(", %.3f %.3f %.3f with %g", at.x, at.y, at.z, creature:GetHealth())
-                end
+            for _, creature in ipairs{level.find("hero"), level.find("monster")} do
+                local at = creature.origin
+                text = text .. string.format(", %.3f %.3f %.3f with %g", at.x, at.y, at.z, creature:GetHealth())
             end
             return text
         end
