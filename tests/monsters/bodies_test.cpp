@@ -1,3 +1,4 @@
+#include "monsters/bodies/creep_body.h"
 #include "monsters/bodies/face_creeper.h"
 #include "monsters/bodies/pos_smoother.h"
 #include "tests/monsters/part_bench.h"
@@ -165,6 +166,20 @@ TEST_F(Bodies, WalkerFallsWhereAFlyerHovers) {
     EXPECT_THAT(Bot().GetOrigin(), IsAbout({0, 3, 0}));
 }
 
+TEST_F(Bodies, WalkerJumpsToWhatIsNeitherTooNearNorWalledOff) {
+    Run("level.box{center = {y = 10, x = 2}, size = {x = 1, y = 20, z = 20}}");
+    Spawn();
+    Wait(0.1);
+    EXPECT_FALSE(Body().JumpTo({0, 0, 0.5f}));
+    EXPECT_FALSE(Body().JumpTo({4, 0, 0}));
+    EXPECT_THAT(Body().GetVelocity(), IsAbout({}));
+    ASSERT_TRUE(Body().JumpTo({0, 0, 9}));
+    do
+        Wait();
+    while (Body().IsFlying());
+    EXPECT_THAT(Bot().GetOrigin(), IsAbout({0, 0, 9}, 0.3f));
+}
+
 TEST_F(Bodies, FixedBodyStopsAWalkerUntilThatGivesUpCollisions) {
     Run("post = spawn{botFilename = 'fixed', origin = {z = 3}, uniqueName = 'post'}");
     Bot2& post = Actor<Bot2>("post");
@@ -221,6 +236,14 @@ TEST_F(Bodies, CreeperHoldsToTheCeilingUntilItLetsGo) {
     Body().SetStick(false);
     Wait(1.5);
     EXPECT_THAT(Bot().GetOrigin(), IsAbout({}));
+}
+
+TEST_F(Bodies, CreeperCanBeThrownWhileItTouchesNothing) {
+    SpawnOn("creep", "origin = {y = 20}");
+    Wait(0.1);
+    dynamic_cast<MvxMonsterBodyCreep&>(Body()).SetVelocityNow({5, 0, 0});
+    Wait(0.2);
+    EXPECT_NEAR(Bot().GetOrigin().x, 1, 0.06);
 }
 
 TEST_F(Bodies, EachResumesAfterLoadingAsItWouldHaveGoneOn) {
@@ -347,6 +370,18 @@ TEST_F(FaceCreeper, KeepsItsSideUnderAViewStraightUpOrDown) {
         EXPECT_THAT(Bot().GetOrigin(), IsAbout({0.5f, 0, 0}, 0.001f)) << pitch;
         EXPECT_TRUE(IsSound());
     }
+}
+
+TEST_F(FaceCreeper, StaysOnTheFaceThroughASave) {
+    Spawn("botType = 'head', origin = {z = 5}");
+    Wait(0.2);
+    Brain().SwitchBody("face_creeper");
+    Wait(3);
+    ASSERT_TRUE(Body().IsClimbing());
+    const mt::Vector3 place = Bot().GetOrigin();
+    Run("assert(level.load(level.save())); bot = level.find('bot'); level.wait(0.5)");
+    EXPECT_GT(Bot().GetHealth(), 0);
+    EXPECT_THAT(Bot().GetOrigin(), IsAbout(place));
 }
 
 TEST_F(FaceCreeper, DiesWithoutAnEnemy) {

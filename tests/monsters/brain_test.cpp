@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "headless/animation/catalog.h"
 #include "monsters/basic_monster_mover.h"
 #include "monsters/basic_monster_weapon.h"
 #include "monsters/bodies/climber_body.h"
@@ -201,6 +202,19 @@ struct Mover : PartBench {
         Brain().GetMover()->Move(record);
         return Body().GetVelocity();
     }
+    /// False if that has not come about within three seconds.
+    bool WaitUntilFlying(bool flying) {
+        for (int frame = 0; frame < 300 && Body().IsFlying() != flying; ++frame)
+            Wait();
+        return Body().IsFlying() == flying;
+    }
+};
+
+/// No script makes a bot sit.
+struct WalkerPhysics : MvxMosterBasicPhBody {
+    static void Sit(IMvxBaseMonsterBody& body) {
+        (dynamic_cast<MvxMosterBasicPhBody&>(body).*&WalkerPhysics::m_Body).Sit(true);
+    }
 };
 
 TEST_F(Mover, HeadsForTheMovePointAtTheSpeedOfItsGait) {
@@ -227,6 +241,40 @@ TEST_F(Mover, HeadsForTheMovePointAtTheSpeedOfItsGait) {
     }
 }
 
+TEST_F(Mover, TakesItsSpeedFromItsPostureAndFromWhereTheTargetLies) {
+    headless::BotFile file = *headless::FindBotFile("plain");
+    float record = 0;
+    for (smd::QJSmdSpeedParam& speeds : file.botItem->speeds) {
+        speeds = {.sideways = record + 0.2f, .forward = record + 0.1f, .backward = -record - 0.3f};
+        ++record;
+    }
+    headless::DefineBotFile("varied", file);
+
+    const struct {
+        const char* body;
+        bool sits;
+        float request, degreesAside, speed;
+    } cases[] = {
+        {"", false, 0.5f, 44, 4.1f},        {"", false, 0.5f, -46, 4.2f},
+        {"", false, 1, 134, 5.2f},          {"", false, 1, 136, 5.3f},
+        {"", true, 0.5f, 0, 2.1f},          {"", true, 1, 180, 3.3f},
+        {"easy", false, 1, 0, 5.1f},        {"worm_body", false, 0.5f, 0, 10.1f},
+        {"worm_body", false, 1, 90, 11.2f},
+    };
+    for (const auto& row : cases) {
+        SpawnOn(row.body, "botFilename = 'varied'");
+        if (row.sits)
+            WalkerPhysics::Sit(Body());
+        Wait(0.1);
+        const mt::Vector3 way = mt::AnglesToDirection({.yaw = Bot().GetAngles().yaw + row.degreesAside});
+        const mt::Vector3 velocity =
+            Command({.movePoint = way * 5, .aimPoint = {}, .moveDirection = {}, .speedRequest = row.request});
+        EXPECT_THAT(velocity, IsAbout(way * row.speed, row.body == std::string("worm_body") ? 0.25f : 0.001f))
+            << "row " << &row - cases;
+        EXPECT_NEAR(velocity.Length(), row.speed, 0.001) << "row " << &row - cases;
+    }
+}
+
 TEST_F(Mover, GivesNoCommandWhileAnAttackPlays) {
     SpawnOn("easy");
     Bot().GetMeshModel()->AddAnimModifier(smd::MODIFIER_ATTACK);
@@ -242,14 +290,42 @@ TEST_F(Mover, JumpsToItsTargetOnlyIfTheBotMay) {
     Wait(0.5);
     EXPECT_FALSE(Brain().GetMover()->UpdateFlyJump({0, 0, 0.9f}, 8, 500));
     ASSERT_TRUE(Brain().GetMover()->UpdateFlyJump({0, 0, 5}, 8, 500));
-    const auto waitUntilFlying = [&](bool flying) {
-        for (int frame = 0; frame < 300 && Body().IsFlying() != flying; ++frame)
-            Wait();
-        return Body().IsFlying() == flying;
-    };
-    ASSERT_TRUE(waitUntilFlying(true));
-    ASSERT_TRUE(waitUntilFlying(false));
+    ASSERT_TRUE(WaitUntilFlying(true));
+    ASSERT_TRUE(WaitUntilFlying(false));
     EXPECT_THAT(Bot().GetOrigin(), IsAbout({0, 0, 5}, 0.3f));
+}
+
+TEST_F(Mover, JumpsAsTheRecordAsksAndElseWalks) {
+    const struct {
+        const char* file;
+        u32 mode;
+        float minRange, maxRange;
+        bool jumps;
+    } cases[] = {
+        {"jumper", 0, 2, 6, false}, {"jumper", 1, 2, 6, true},   {"jumper", 1, 5, 6, false},
+        {"jumper", 1, 2, 5, false}, {"jumper", 2, -1, -1, true}, {"plain", 2, 2, 6, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(&row - cases);
+        Spawn("botType = 'butcher', botFilename = '" + std::string(row.file) + "'");
+        Wait(0.5);
+        const mt::Vector3 velocity = Command({.movePoint = {0, 0, 5},
+                                              .aimPoint = {},
+                                              .moveDirection = {},
+                                              .speedRequest = 1,
+                                              .jumpMinRange = row.minRange,
+                                              .jumpMaxRange = row.maxRange,
+                                              .jumpMode = row.mode});
+        EXPECT_EQ(velocity.z, row.jumps ? 0 : 4);
+        EXPECT_EQ(WaitUntilFlying(true), row.jumps);
+    }
+}
+
+TEST_F(Mover, ChasesItsEnemyOntoALedge) {
+    Run("level.box{center = {y = 0.75, z = 12}, size = {x = 60, y = 1.5, z = 8}}; spawn_hero{y = 1.5, z = 10}");
+    Spawn("botType = 'butcher', botFilename = 'jumper'");
+    Wait(5);
+    EXPECT_GT(Bot().GetOrigin().y, 1.4);
 }
 
 struct MonsterWeapon : PartBench {
