@@ -3,6 +3,7 @@
 #include "engine/geometry/tracer.h"
 #include "engine/kernel/managers.h"
 #include "monsters/bodies/face_creeper.h"
+#include "player/dip.h"
 #include "player/movement.h"
 
 namespace mvx {
@@ -26,11 +27,7 @@ const rtl::QJBBVar pl_bobUp("pl_bobUp", "0.012", "N", "Player eye bobbing up");
 const rtl::QJBBVar pl_recoilHitRoll("pl_recoilHitRoll", "0.6", "N", "Player reciol hit view roll");
 const rtl::QJBBVar pl_recoilHitPitch("pl_recoilHitPitch", "0.6", "N", "Player reciol hit view pitch");
 
-/// After a landing the eye is thrown down, and its own gravity brings it back.
-float GetDipSeconds() {
-    const float gravity = mc_afterjumpeyegravity.GetFloat();
-    return gravity == 0 ? 0 : std::abs(2 * mc_afterjumpeyespeed.GetFloat() / gravity);
-}
+Dip GetEyeDip() { return {.speed = mc_afterjumpeyespeed.GetFloat(), .gravity = mc_afterjumpeyegravity.GetFloat()}; }
 
 /// From the player to a third-person camera, in the plane of the forward and right axes.
 mt::Vector3 GetThirdPersonOffset(const mt::Axes& axes) {
@@ -74,7 +71,7 @@ void PlayerView::OnHeavyUpdate() {
 
 void PlayerView::OnLand() {
     ArmedCreature::OnLand();
-    m_fAfterFallingTimer = GetDipSeconds();
+    m_fAfterFallingTimer = GetEyeDip().GetDuration();
 }
 
 void PlayerView::UpdateCamera() {
@@ -146,17 +143,7 @@ float PlayerView::GetWaterScreenOffset(float eyeHeight) const {
     return (eyeHeight <= m_fWaterMaxLevel ? below : above) - eyeHeight;
 }
 
-float PlayerView::UpdateAfterJumpEye(float seconds) {
-    if (m_fAfterFallingTimer == 0)
-        return 0;
-    m_fAfterFallingTimer -= seconds;
-    if (m_fAfterFallingTimer < 0 || GetDipSeconds() == 0) {
-        m_fAfterFallingTimer = 0;
-        return 0;
-    }
-    const float elapsed = GetDipSeconds() - m_fAfterFallingTimer;
-    return elapsed * (mc_afterjumpeyegravity.GetFloat() * elapsed * 0.5f + mc_afterjumpeyespeed.GetFloat());
-}
+float PlayerView::UpdateAfterJumpEye(float seconds) { return GetEyeDip().Advance(m_fAfterFallingTimer, seconds); }
 
 /// Takes the jolt out of stairs.
 void PlayerView::SmoothEyeHeight(float seconds) {

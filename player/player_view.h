@@ -23,6 +23,8 @@ protected:
     void OnLand() override;
 
 private:
+    using RecoilQueue = std::queue<mt::Angles>;
+
     void PlaceFirstPersonCamera(float seconds);
     void DecayRecoil(float seconds);
     void TakeRecoilKick();
@@ -42,7 +44,7 @@ private:
     mt::Vector3 m_vViewOrigin;
     mt::Vector3 m_vecPrevView;  ///< Where the camera was a frame ago.
     float m_fFric = 0;          ///< The share of its way that the chase camera last made up.
-    std::queue<mt::Angles> m_recoilQueue;
+    RecoilQueue m_recoilQueue;
     float m_fAfterFallingTimer = 0;  ///< Seconds left of the dip after a landing.
 };
 

@@ -13,6 +13,7 @@ class WProcessor;
 namespace mvx {
 
 class ArmedCreature;
+struct Dip;
 
 /// A weapon in a creature's inventory, driven by a script class of "WeaponClasses".
 ///
@@ -81,7 +82,7 @@ private:
     void ReadTuningVariables();
     void ReadTuning(const lua::ParameterTableLink& parameters);
     mt::Angles ComputeBobbing() const;
-    float GetJumpShakeDuration() const;
+    Dip GetJumpShake() const;
     float UpdateJumpShake();
     bool IsAgainstWall() const;
     void TestRetraction(mt::Vector3& offset);

@@ -22,7 +22,7 @@ Weapon::FireDesc Weapon::DescribeShot() const {
     if (!IsHeldByHero())
         return {muzzle, m_pOwner->GetAngles()};
     // A retracted weapon's muzzle may be inside the wall.
-    if (eg::g_pClient->IsViewDetached())
+    if (eg::g_pClient && eg::g_pClient->IsViewDetached())
         return {m_bRetractionIsOn ? m_pOwner->GetEyePos() : muzzle, m_pOwner->GetAngles()};
     if (m_bZoomed || m_bRetractionIsOn)
         return {m_pOwner->GetCameraPosition(), m_pOwner->GetCameraAngles()};

@@ -5,6 +5,7 @@
 #include "engine/kernel/managers.h"
 #include "engine/runtime/console.h"
 #include "player/armed_creature.h"
+#include "player/dip.h"
 #include "weapons/processor.h"
 #include "weapons/weapon.h"
 
@@ -133,24 +134,13 @@ void Weapon::SetShakeParameters(float speed, float gravity) {
     m_f_wpn_shakegravity = gravity;
 }
 
-/// The dip is a throw, over when the model is back where it started. Without gravity there is none.
-float Weapon::GetJumpShakeDuration() const {
-    return m_f_wpn_shakegravity == 0 ? 0 : std::abs(2 * m_f_wpn_shakespeed / m_f_wpn_shakegravity);
-}
+Dip Weapon::GetJumpShake() const { return {.speed = m_f_wpn_shakespeed, .gravity = m_f_wpn_shakegravity}; }
 
-void Weapon::StartJumpShake() { m_fWeaponJumpTimer = GetJumpShakeDuration(); }
+void Weapon::StartJumpShake() { m_fWeaponJumpTimer = GetJumpShake().GetDuration(); }
 
 /// Returns the height of the dip.
 float Weapon::UpdateJumpShake() {
-    if (m_fWeaponJumpTimer == 0)
-        return 0;
-    m_fWeaponJumpTimer -= eg::g_pTimeManager->GetFrameTime();
-    if (m_fWeaponJumpTimer < 0 || m_f_wpn_shakegravity == 0) {
-        m_fWeaponJumpTimer = 0;
-        return 0;
-    }
-    const float elapsed = GetJumpShakeDuration() - m_fWeaponJumpTimer;
-    return elapsed * (m_f_wpn_shakespeed + 0.5f * m_f_wpn_shakegravity * elapsed);
+    return GetJumpShake().Advance(m_fWeaponJumpTimer, eg::g_pTimeManager->GetFrameTime());
 }
 
 bool Weapon::IsAgainstWall() const {

@@ -82,6 +82,39 @@ TEST_F(Walking, ReportsFloorsAndPlaysFootsteps) {
     EXPECT_EQ(countSteps("console.set('pl_footstep', 0) level.wait(1)"), 0u);
 }
 
+TEST_F(Walking, RidesWhatItStandsOn) {
+    Run(R"(
+        local raft = level.crate{center = {y = 0.25, z = 10}, size = {x = 4, y = 0.5, z = 4}, mass = 10}
+        place{y = 0.6, z = 10}
+        level.wait(1)
+        level.spawn("Bullet", {origin = {y = 0.2, z = 5}, mass = 0.2, speed = 100, liveTime = 1,
+                               startTime = level.time() / 1000})
+        await(function() return level.get(hero, "m_vecParentVelocity").z > 4 end)
+        near(hero:GetModuleLocalVelocity(), 0, 0.5)
+        level.wait(2)
+        assert(hero.origin.z > 11)
+        near(hero.origin.z, level.get(raft, "origin").z, 0.1)
+    )");
+}
+
+TEST_F(Walking, TheConsoleCanForceMovesAndShowStates) {
+    Run(R"(
+        listenToSounds()
+        console.set("mc_showStates", 1)
+        console.set("mc_forcejump", 1)
+        level.wait(3)
+        same(heard(), "0, 3")
+        console.set("mc_forceduck", 1)
+        console.set("mc_add_forwardspeed", 1)
+        level.wait(2)
+        near(hero:GetModuleLocalVelocity(), 2, 0.02)
+        place{y = 8}
+        level.wait(2)
+    )");
+    EXPECT_THAT(TakeLog(), testing::AllOf(HasSubstr("Jump velocity: "), HasSubstr(", module: 5.25\n"),
+                                          HasSubstr("PlayerBMC::CheckFalling - fFallVelocity: 14.")));
+}
+
 TEST_F(Walking, TheDeadFallAndLieStill) {
     Run(R"(
         hero:SetHealth(0)

@@ -1,5 +1,6 @@
 #include "binding/archive.h"
 #include "engine/gui.h"
+#include "headless/gui/gui.h"
 #include "headless/kernel/scene.h"
 #include "headless/shooter/harpoons.h"
 #include "tests/player/hero_game.h"
@@ -10,6 +11,14 @@ using Camera = HeroGame;
 using Target = HeroGame;
 using Watching = HeroGame;
 using Player = HeroGame;
+
+/// The bytes that `serialize` puts into an archive.
+static std::string Write(auto serialize) {
+    io::MemRawBuffer buffer;
+    io::MemArchive archive("player", io::MemArchive::Mode::WRITING, &buffer);
+    serialize(archive);
+    return std::string(reinterpret_cast<const char*>(buffer.GetData()), buffer.GetSize());
+}
 
 /// Slots 1 to 3 hold guns that take 0.1 seconds to lower.
 class Inventory : public HeroGame {
@@ -114,6 +123,15 @@ TEST_F(Inventory, ZoomNarrowsTheFirstPersonViewOnly) {
         near(level.camera().fov, 90)
     )");
     EXPECT_NEAR(eg::g_pClient->GetInputManager().GetMouseSensitivity(), 0.1, 1e-6);
+}
+
+TEST_F(Inventory, ListsItsWeaponsInTheLog) {
+    rtl::Log log(*rtl::g_pLog);
+    GetHero().LogObjectInfo(log);
+    EXPECT_THAT(TakeLog(), testing::ContainsRegex("curr. weapon[^\n]*<none>"));
+    Run("hold(2)");
+    GetHero().LogObjectInfo(log);
+    EXPECT_THAT(TakeLog(), testing::ContainsRegex("curr. weapon[^\n]*2, Gun.*weapons:.*Gun[^\n]*1.*Gun[^\n]*3"));
 }
 
 TEST_F(Inventory, ASavedPlayerResumesWithItsItemsWaterAndWeapon) {
@@ -238,6 +256,33 @@ TEST_F(Target, KindDependsOnWhatItIsAndHowFar) {
             place{}
         end
     )");
+}
+
+TEST_F(Target, TheLockOutlastsAShortGlanceAway) {
+    Run(R"(
+        level.bot_file("dummy", {moves = false, height = 2})
+        level.spawn("Bot2", {botFilename = "dummy", botType = "butcher", uniqueName = "prey", origin = {z = 30}})
+        level.wait(0.1)
+        place({}, {pitch = 45})
+        level.wait(1.5)
+    )");
+    // Only a save shows the lock, as the path of its creature.
+    const auto isLocked = [&] {
+        return Write([&](auto& archive) { GetHero().BinarySerialize(archive); }).find("prey") != std::string::npos;
+    };
+    EXPECT_TRUE(isLocked());
+    Wait();
+    EXPECT_FALSE(isLocked());
+}
+
+TEST_F(Target, TracingDescribesWhatIsUnderTheCrosshair) {
+    const auto& lines = headless::GetGuiState().debugLines;
+    Run("console.set('eg_debugTracing', 1) level.wait(0)");
+    EXPECT_EQ(lines.at(0), "material: 'no intersection'\n");
+    Run("place({}, {pitch = 45}) level.wait(0)");
+    EXPECT_THAT(lines.at(1).c_str(), HasSubstr("material: stone"));
+    Run("console.set('eg_debugTracing', 0) level.wait(0)");
+    EXPECT_EQ(lines.at(1), "\n");
 }
 
 TEST_F(Target, AUsableCrateHearsFocusAndTheEdgesOfTheButton) {
@@ -415,16 +460,10 @@ TEST_F(Player, OutlivesAnyValueInItsProperties) {
 }
 
 TEST_F(Player, RefusesImpossibleSavedValuesAndDropsAnEmptySlot) {
-    const auto write = [](auto serialize) {
-        io::MemRawBuffer buffer;
-        io::MemArchive archive("player", io::MemArchive::Mode::WRITING, &buffer);
-        serialize(archive);
-        return std::string(reinterpret_cast<const char*>(buffer.GetData()), buffer.GetSize());
-    };
     mvx::Player2& hero = GetHero();
-    const std::string save = write([&](auto& archive) { hero.BinarySerialize(archive); });
-    const std::size_t moveType = write([&](auto& archive) { hero.Entity::BinarySerialize(archive); }).size();
-    const std::size_t armedEnd = write([&](auto& archive) { hero.ArmedCreature::BinarySerialize(archive); }).size();
+    const std::string save = Write([&](auto& archive) { hero.BinarySerialize(archive); });
+    const std::size_t moveType = Write([&](auto& archive) { hero.Entity::BinarySerialize(archive); }).size();
+    const std::size_t armedEnd = Write([&](auto& archive) { hero.ArmedCreature::BinarySerialize(archive); }).size();
     const std::size_t waterCount = moveType + 16, weaponSlot = armedEnd - 4, itemCount = armedEnd + 12;
     const auto loadWith = [&](std::size_t offset, u32 word) {
         std::string bytes = save;

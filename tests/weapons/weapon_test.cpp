@@ -1,6 +1,7 @@
 #include "weapons/weapon.h"
 
 #include "binding/property_names.h"
+#include "engine/kernel/managers.h"
 #include "headless/kernel/effects.h"
 #include "headless/kernel/scene.h"
 #include "headless/kernel/sound.h"
@@ -326,6 +327,12 @@ TEST_F(WeaponAim, SeenFromOutsideAShotGoesWhereTheOwnerFaces) {
     Run("console.set('eg_thirdPersonView', '1') input.set{yaw = 3} level.wait(0.1) input.set{} level.wait(1)");
     EXPECT_THAT(Eval<mt::Vector3>("shot().v_origin"), IsAt(Hero().GetWorldMatrix().TransformPoint(GRIP + MUZZLE)));
     EXPECT_EQ(Eval<mt::Angles>("shot().a_angles"), Hero().GetAngles());
+}
+
+TEST_F(WeaponAim, WithoutAClientTheViewIsTheOwners) {
+    auto* const client = std::exchange(eg::g_pClient, nullptr);
+    EXPECT_THAT(Eval<mt::Vector3>("shot().v_origin"), IsAt(Camera().position + MUZZLE));
+    eg::g_pClient = client;
 }
 
 TEST_F(WeaponAim, WithoutAModelForTheViewThereIsNoShot) {
