@@ -1,7 +1,8 @@
 #include "engine/geometry/tracer.h"
 
 #include "engine/gui.h"
-#include "engine/kernel/entity.h"
+#include "engine/kernel/base_creature.h"
+#include "engine/kernel/managers.h"
 
 namespace eg {
 namespace {
@@ -57,8 +58,10 @@ bool TestTracer::TraceLook(const mt::Vector3& from, const mt::Vector3& to, const
 }
 
 void PrintDebugTrace(DebugTraceMessageTarget& target, const mt::Vector3& from, const mt::Vector3& ray) {
+    // The ray starts inside the hero's head.
+    const wgd::WGActorIDSkipper skipHero(g_pEntityManager ? g_pEntityManager->GetHero() : nullptr);
     wgd::WGIntersectPoint hit;
-    if (!wgd::WGEngine::Get().DirRayPickShort(from, ray, &hit, nullptr)) {
+    if (!wgd::WGEngine::Get().DirRayPickShort(from, ray, &hit, &skipHero)) {
         target.UpdateDebugMessage(0, "entity: none\n");
         target.UpdateDebugMessage(1, "\n");
         target.UpdateDebugMessage(2, "\n");

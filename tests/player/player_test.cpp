@@ -261,14 +261,18 @@ TEST_F(Target, KindDependsOnWhatItIsAndHowFar) {
 TEST_F(Target, TheLockOutlastsAShortGlanceAway) {
     Run(R"(
         level.bot_file("dummy", {moves = false, height = 2})
-        level.spawn("Bot2", {botFilename = "dummy", botType = "butcher", uniqueName = "prey", origin = {z = 30}})
+        prey = level.spawn("Bot2", {botFilename = "dummy", botType = "butcher", origin = {z = 30}})
         level.wait(0.1)
         place({}, {pitch = 45})
         level.wait(1.5)
     )");
-    // Only a save shows the lock, as the path of its creature.
+    // Only a save shows the lock: it ends with the locked creature and the usable object.
+    const std::string locked = Write([&](auto& archive) {
+        archive.Write(eg::EntityRef(&Actor("prey")));
+        archive.Write(eg::EntityRef());
+    });
     const auto isLocked = [&] {
-        return Write([&](auto& archive) { GetHero().BinarySerialize(archive); }).find("prey") != std::string::npos;
+        return Write([&](auto& archive) { GetHero().BinarySerialize(archive); }).ends_with(locked);
     };
     EXPECT_TRUE(isLocked());
     Wait();
