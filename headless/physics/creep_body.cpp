@@ -11,6 +11,7 @@ namespace {
 constexpr float SAME_DIRECTION = 0.99f;
 constexpr float LEAVES_FLOOR = 0.75f;  ///< A level heading on a downward slope does not.
 constexpr float LEAVES_WALL = 0.1f;
+constexpr float LEAVES_CEILING = 0.9f;  ///< A heading for something on the floor below does not.
 constexpr float PRESSES = -0.5f;
 constexpr float FACES_DOWN = -0.2f;
 
@@ -21,6 +22,12 @@ constexpr float EDGE_GRIP = 0.02f;
 /// A wall knocks it back, so that it is out of touch in the second frame of pressing against it. A
 /// steering that answers a contact one frame late thus meets each wall once, and can bounce.
 constexpr u32 REBOUND_FRAME = 2;
+
+float GetLeavingCosine(const mt::Vector3& normal, float minFloorCos, bool onlyHold) {
+    if (normal.y >= minFloorCos)
+        return LEAVES_FLOOR;
+    return onlyHold && normal.y < FACES_DOWN ? LEAVES_CEILING : LEAVES_WALL;
+}
 
 }  // namespace
 
@@ -50,10 +57,10 @@ void DCreepBody::OnPlaced() {
 }
 
 void DCreepBody::LeaveSurfacesBehind(const mt::Vector3& heading) {
+    const bool onlyHold = IsHeld() && m_surfaces.count == 1;
     const Surfaces before = std::exchange(m_surfaces, {});
     for (const mt::Vector3& normal : before.All()) {
-        const bool isFloor = normal.y >= GetBuild().minFloorCos;
-        if (mt::Dot(heading, normal) <= (isFloor ? LEAVES_FLOOR : LEAVES_WALL))
+        if (mt::Dot(heading, normal) <= GetLeavingCosine(normal, GetBuild().minFloorCos, onlyHold))
             m_surfaces.Add(normal);
     }
 }

@@ -24,7 +24,9 @@ TEST(PosSmoother, TrailsByItsRangeAndSurvivesAStepOfNoTime) {
     EXPECT_EQ(smoother.GetVelocity(), mt::Vector3{});
 }
 
-TEST(StuckTest, JudgesAWindowByDistanceAndDirection) {
+using StuckTest = Game;
+
+TEST_F(StuckTest, JudgesAWindowByDistanceAndDirection) {
     constexpr BodyStuckParams USUAL{-0.5f, 10, 1000};
     constexpr BodyStuckParams STRICT{0.95f, 5, 300};
     const struct {
