@@ -237,6 +237,20 @@ TEST_F(Kinds, TheWormBuriesAfterItsWalkAndLoadsBuried) {
     EXPECT_EQ(Eval<std::string>("level.get(bot, 'bodyType')"), "easy");
 }
 
+TEST_F(Kinds, TheWormBuriesForAsLongAsTheAnimationThatItIsGiven) {
+    Run(R"(
+        level.model("digger", {animations = {down = 0.5, dig = 2}})
+        level.bot_file("digger", {radius = 0.2, height = 0.4, model = "digger"})
+        spawn("worm", "digger")
+        assert(bot:SetBotParamStr("WormBuryAnimation", "dig"))
+        bot:SetBotParamF("MaxWalkDistance", 1)
+        wait_to_hear(2, "WormStartBury")
+        started = level.time()
+        wait_to_hear(3, "WormBuried")
+    )");
+    EXPECT_NEAR(Eval<int>("level.time() - started"), 2000, 20);
+}
+
 TEST_F(Kinds, TheBombGoesOffOnce) {
     const std::pair<const char*, const char*> cases[] = {{"", "Attack Obstacle"},
                                                          {"bot:SetBehaviorRestriction('Move', false)", ""},
@@ -401,6 +415,22 @@ TEST_F(Kinds, TheFlyingAssAttacksOnceInEachPass) {
     )");
     EXPECT_GE(Eval<int>("passes"), 2);
     EXPECT_EQ(Eval<int>("#heard"), Eval<int>("passes"));
+}
+
+TEST_F(Kinds, TheFlyingAssWandersWithinItsBandOfAltitudes) {
+    Run(R"(
+        spawn_hero({z = 90})
+        spawn("flying_ass", "small", {y = 10})
+        for name, value in pairs{FlyAltitudeBase = 10, FlyAltitudeRange = 4, FlyRadius = 5} do
+            assert(bot:SetBotParamF(name, value))
+        end
+        farthest = 0
+        while level.time() < 30000 do
+            level.wait(0.1)
+            farthest = math.max(farthest, math.abs(bot.origin.y - 10))
+        end
+    )");
+    EXPECT_THAT(Eval<float>("farthest"), testing::AllOf(testing::Gt(0.5f), testing::Lt(4.1f)));
 }
 
 TEST_F(Kinds, TheFlyingAssSurvivesNumbersThatRunAway) {
