@@ -1,6 +1,5 @@
 #include "creatures/bot2.h"
 
-#include "binding/archive.h"
 #include "engine/runtime/console.h"
 
 namespace mvx {
@@ -10,11 +9,6 @@ const rtl::QJBBVar bot2_debug_yaw("bot2_debug_yaw", "0", "", "special");
 
 constexpr int MONSTER_TEAM = 100;
 
-// The bits of the state word that tell a save what the bot had.
-constexpr u32 HAS_AI_BOT = 0x1000000;
-constexpr u32 HAS_MODEL = 0x2000000;
-constexpr u32 HAS_BRAIN = 0x4000000;
-
 }  // namespace
 
 void Bot2::OnHeavyUpdate() {
@@ -22,6 +16,7 @@ void Bot2::OnHeavyUpdate() {
         m_angles = {.yaw = bot2_debug_yaw.GetFloat()};
     // The old brain goes while its model and its AI bot still stand, whether or not there will be a new one.
     m_pMonster.Reset();
+    SetStateBits(STATE_HEARS_ANIMATIONS, false);
     Creature2::OnHeavyUpdate();
     m_uiTime = eg::g_pTimeManager->GetTime();
 
@@ -44,6 +39,8 @@ void Bot2::OnHeavyUpdate() {
 }
 
 void Bot2::CreateMonster() {
+    m_sBuiltBotType = m_sBotType;
+    m_sBuiltBodyType = m_sBodyType;
     m_pMonster.Reset(new MvxBaseMonster2(this, m_sBotType, m_sBodyType));
     m_pMonster->AttachTo(&m_partFace);
     m_pMonster->EnsureParts();
@@ -57,36 +54,6 @@ void Bot2::OnDelete() {
         m_pMonster->NotifyDelete();
     m_pMonster.Reset();
     Creature2::OnDelete();
-}
-
-void Bot2::BinarySerialize(io::MemArchive& archive) {
-    if (!TransferEntityData(archive))
-        return;
-    if (smd::QJSmdAnimController* controller = m_animatedMesh.GetAnim())
-        controller->Serialize(archive);
-    m_animatedMesh.BinarySerialize(archive);
-    if (MeshModel* model = GetMeshModel())
-        model->Serialize(archive);
-
-    archive.Transfer(m_iZone, m_uiTime, m_fLastHealth, m_uiAimedMinimum, m_uiAimedStart, m_uiUnzonedTicks);
-    m_SeenByEnemy.BinarySerialize(archive);
-
-    m_partFace.BinarySerializeTree(archive);
-    if (ai::IToAI* toAI = GetToAI())
-        ai::ToAI_BinarySerialize(*toAI, archive);
-}
-
-bool Bot2::TransferEntityData(io::MemArchive& archive) {
-    const u32 outfit =
-        (m_pBotObject ? HAS_AI_BOT : 0) | (GetMeshModel() ? HAS_MODEL : 0) | (m_pMonster ? HAS_BRAIN : 0);
-    SetStateBits(STATE_OF_CLASS, false);
-    SetStateBits(outfit, true);
-    Creature2::BinarySerialize(archive);
-    if ((GetState() & STATE_OF_CLASS) == outfit)
-        return true;
-    while (archive.GetBytesLeft() != 0)
-        archive.Transfer(io::Padding<1>{});
-    return false;
 }
 
 void Bot2::ApplyDamage(const eg::Damage* damage) {

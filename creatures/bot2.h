@@ -88,7 +88,7 @@ public:
     mt::MatrixAf& GetWorldMatrix() override { return m_matWorld; }
     mt::Angles GetShareAngles() override { return m_angles; }
     void SetOrigin(const mt::Vector3& origin) override { m_vecOrigin = origin; }
-    void SetBodyType(const com::qjstring& bodyType) override { m_sBodyType = bodyType; }
+    void SetBodyType(const com::qjstring& bodyType) override { m_sBodyType = m_sBuiltBodyType = bodyType; }
     void EnableVisualFlag(bool on) override { VO_Enable(vm::VO_INSIDE_BODY, on); }
     void OnAttack(const mt::Vector3& position, const mt::Vector3& direction) override;
     void OnSpecial(const com::qjstring& text) override;
@@ -146,6 +146,13 @@ public:
     void LeaveWater(const eg::EntityRef& water);
 
 private:
+    // The bits of the state word that tell a save what the bot had.
+    static constexpr u32 STATE_HAS_AI_BOT = 0x1000000;
+    static constexpr u32 STATE_HAS_MODEL = 0x2000000;
+    static constexpr u32 STATE_HAS_BRAIN = 0x4000000;
+    static constexpr u32 STATE_BRAIN_IS_STALE = 0x8000000;  ///< Its properties now call for other parts.
+    static constexpr u32 STATE_HEARS_ANIMATIONS = 0x10000000;
+
     /// Its node in the part tree. It is a member, since a node's `OnStuck`, `OnDelete` and `BinarySerialize` are
     /// not the bot's.
     class PartFace final : public MvxBotTree {
@@ -175,8 +182,8 @@ private:
 
     void CreateMonster();
     void ReplayParameters();
-    /// False, with the rest of its bytes passed over, for a loaded bot that has gained or lost its AI bot, model or
-    /// brain, as one does that once found the pool empty. It starts afresh.
+    /// False, with the rest of its bytes passed over, for a loaded bot that is not built like the saved one: it once
+    /// found the pool empty, say, or was given another body type. It starts afresh.
     bool TransferEntityData(io::MemArchive& archive);
     const com::qjstring& GetAIName() const { return m_pBotObject ? m_pBotObject->GetBotName() : EMPTY_STRING; }
     /// Whether a debug variable with that text speaks of this bot.
@@ -196,6 +203,7 @@ private:
     void WatchForBeingSeen(const RelationRecord& fromEnemy);
     void WatchForBeingAimedAt(const RelationRecord& toEnemy, const RelationRecord& fromEnemy);
 
+    void ListenToAnimations(smd::QJSmdAnimController& controller);
     void OnAnimDone(const com::qjstring& name, int channel) { FireScriptEvent("OnAnimDone", name, channel); }
     /// `opening` is followed by its name and a closing bracket.
     void LogNoticeFromAI(const char* opening) const;
@@ -243,6 +251,8 @@ private:
     PartFace m_partFace{*this};
     AnimationListener m_animationListener{*this};
     hrc::CAutoPtr<MvxBaseMonster2> m_pMonster;
+    com::qjstring m_sBuiltBotType;  ///< What the brain was built for, like the next.
+    com::qjstring m_sBuiltBodyType;
     std::map<com::qjstring, float> m_mapParamF;  ///< Set while there was no brain, like the texts.
     std::map<com::qjstring, com::qjstring> m_mapParamStr;
 

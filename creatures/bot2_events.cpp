@@ -50,7 +50,7 @@ void Bot2::OnStuck() {
 
 bool Bot2::PlayAnimation(const com::qjstring& name, u32 channel) {
     if (smd::QJSmdAnimController* controller = m_animatedMesh.GetAnim()) {
-        m_animationListener.Subscribe(controller->GetAnimationDone());
+        ListenToAnimations(*controller);
         if (controller->StartParasiteScriptAnimation(name, channel, smd::QJSmdAnimController::OWN_LENGTH)) {
             controller->UpdateAnimation(m_uiTime, true);
             return true;
@@ -58,6 +58,11 @@ bool Bot2::PlayAnimation(const com::qjstring& name, u32 channel) {
     }
     OnAnimDone(name, static_cast<int>(channel));
     return false;
+}
+
+void Bot2::ListenToAnimations(smd::QJSmdAnimController& controller) {
+    m_animationListener.Subscribe(controller.GetAnimationDone());
+    SetStateBits(STATE_HEARS_ANIMATIONS, true);
 }
 
 }  // namespace mvx

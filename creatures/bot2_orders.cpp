@@ -91,7 +91,7 @@ bool Bot2::GetEnemyData(const ScriptTable& data) {
     if (!m_pMonster || !toAI)
         return false;
     eg::BaseCreature* enemy = toAI->GetEnemy() ? toAI->GetEnemy() : toAI->GetPotentialEnemy();
-    const RelationRecord* relation = toAI->GetRelationTo(enemy);
+    const RelationRecord* relation = enemy ? toAI->GetRelationTo(enemy) : nullptr;
     if (!relation)
         return false;
 

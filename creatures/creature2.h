@@ -93,6 +93,15 @@ public:
     void ApplyAIInput(BotControlRecord& /*record*/) override {}
     ai::IFromAI* GetFromAI() override { return nullptr; }
 
+    // No creature of this game has anything to say to these.
+    virtual u32 QueryCreatureWordA() const { return 0; }
+    virtual u32 QueryCreatureWordB() const { return 0; }
+    virtual u32 QueryCreatureWordC() const { return 0; }
+    virtual const com::qjstring& QueryCreatureText() const { return EMPTY_STRING; }
+    virtual float QueryCreatureFactor(u32 /*argument*/) const { return 0; }
+    virtual bool TestCreatureArgument(u32 /*argument*/) const { return false; }
+    virtual bool TestCreatureState() const { return false; }
+
     ai::IToAI* GetToAI() override { return m_pToAI; }
     const fpp<eg::CreatureConstData>& GetCreatureConstData() const override { return m_constData; }
     /// 1 without a bot file; otherwise 0 for an index that names no constant.

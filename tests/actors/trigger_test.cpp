@@ -1,4 +1,4 @@
-#include "actors/trigger_volume.h"
+#include "actors/sensor_actor.h"
 #include "engine/geometry.h"
 #include "engine/kernel/base_creature.h"
 #include "tests/support/game.h"
@@ -97,6 +97,27 @@ TEST_F(Sensor, KeepsItsContentBitsAndComplainsOfBadSettings) {
     EXPECT_THAT(TakeErrors(), EndsWith(" - bad content flags specified\n"));
     EXPECT_THAT(TakeWarnings(), EndsWith("gate will react to no one object\n"));
     EXPECT_EQ(Hear("bot('a', {})"), "");
+}
+
+TEST_F(Sensor, IsLoggedAndDrawnByItsState) {
+    const struct {
+        const char *change, *entries;
+        int colour;
+    } CASES[] = {{"s = level.spawn('sensor', {origin = {x = 5}})", "status: on\n      empty: true\n", 0},
+                 {"bot('a', {x = 5})", "status: on\n      empty: false\n", 2},
+                 {"level.send(s, 'cmd_turn_off')", "status: off\n      empty: true\n", 11}};
+    rtl::Log log(*rtl::g_pLog);
+    for (const auto& row : CASES) {
+        SCOPED_TRACE(row.change);
+        Hear(row.change);
+        Actor("s").LogObjectInfo(log);
+        EXPECT_THAT(TakeLog(), EndsWith(row.entries));
+        dbg::Context context;
+        Actor<eg::SensorActor>("s").DrawStateBox(context);
+        ASSERT_EQ(context.boxes.size(), 1u);
+        EXPECT_EQ(context.boxes[0].shader, row.colour);
+        EXPECT_EQ(context.boxes[0].box.GetCenter(), (mt::Vector3{5, 0, 0}));
+    }
 }
 
 TEST_F(Sensor, ItsDebugBoxStopsNoPick) {

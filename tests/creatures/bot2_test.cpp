@@ -165,6 +165,81 @@ TEST_F(Bots, FootStepsReachTheDispatcherAtTheirInterval) {
     EXPECT_LE(countSteps(), 10);
 }
 
+TEST_F(Bots, AFootStepOnNoMaterialIsReported) {
+    Run("add_bot(3) plate = level.spawn('sensor', {uniqueName = 'plate'}) level.wait(0.5)");
+    const eg::EntityRef plate = &Actor("plate");
+    const std::pair<eg::EntityRef, std::string> CASES[] = {
+        {plate, "0 physmat; entity: " + std::string(plate->GetObjectString().view())}, {{}, "NULL entity"}};
+    for (const auto& [owner, ending] : CASES) {
+        const fpp<wgd::WGObb> bare = wgd::WGObb::Create(owner);
+        bare->SetTransform(mt::MatrixAf::MatrixDirectTransform({0, 0, 3}, {}, {1, 0.01f, 1}));
+        bare->SetMaterial(999);
+        bare->Turn(true);
+        Wait(0.5);
+        Bot().SetOrigin({0, 0.125f, 3});
+        Bot().UpdateVisual();
+        Bot().FootStep();
+        EXPECT_THAT(TakeLog(), testing::MatchesRegex("FootStep error: Bot .Bob. at time .1[05]00.\n"
+                                                     "       pick from .0[.0]*,0.1250*,3[.0]*. "
+                                                     "direction .-?0[.0]*,-[0-9.]+,-?0[.0]*. \n"
+                                                     "       DirRayPickShort succeeded but returned " +
+                                                     ending + "\n"));
+    }
+    EXPECT_TRUE(headless::GetRecentMaterialContacts().empty());
+}
+
+TEST_F(Bots, JumpsAndLandingsOfItsAnimationsAreSounds) {
+    Run("add_bot(0) record('OnSoundEvent')");
+    Bot().GetController()->TryModifier(smd::MODIFIER_JUMP, smd::MODIFIER_JUMP);
+    Bot().GetController()->TryModifier(smd::MODIFIER_LAND, smd::MODIFIER_LAND);
+    Run(R"(level.wait(0)
+           local sounds = calls.OnSoundEvent
+           assert(#sounds == 2 and sounds[1][1] == 0 and sounds[2][1] == 1 and sounds[1][3] == false))");
+}
+
+TEST_F(Bots, AModelWithoutBoundsIsReportedAndNeverZoned) {
+    Run(R"(level.model("wisp", {hit_boxes = {}}) level.bot_file("wisp", {model = "wisp"})
+           add_hero() add_bot(5, {botFilename = "wisp"}) level.wait(0.2)
+           assert(not bot:VO_IsZoned() and not bot:IsIntersectPlayer()))");
+    EXPECT_THAT(TakeErrors(), testing::MatchesRegex("(VO_Update not called, for bot wisp\n)+"));
+}
+
+TEST_F(Bots, OneThatIsUnzonedForTooLongCountsAsFarAway) {
+    Run(R"(add_hero() add_bot(20) level.wait(0.1) record("OnZoneChanged")
+           console.set("bot2_unzonedticks", 0) level.wait(0.1)
+           console.set("bot2_unzonedticks", 10) level.wait(0.1)
+           assert(#calls.OnZoneChanged == 2 and calls.OnZoneChanged[1][1] == 3 and calls.OnZoneChanged[2][1] == 0))");
+}
+
+TEST_F(Bots, TheVisibilitySystemMayReportTheZoneInItsPlace) {
+    Run(R"(console.set("bot2_zone_new_notification", 0)
+           add_hero() add_bot(90) level.wait(0.1) record("OnVisualActiveDistanceChanged")
+           level.set(hero, {origin = {z = 20}}) level.wait(0.1)
+           local changes = calls.OnVisualActiveDistanceChanged
+           assert(#changes == 1 and changes[1][1] == 2 and changes[1][2] == 1))");
+}
+
+TEST_F(Bots, AnEnemyThatDiesDuringTheSwingIsOverKilled) {
+    Run(R"(add_hero() add_bot(2)
+           function Bot:RequestAttack() hero:SetHealth(0) return true end
+           level.wait(4))");
+    EXPECT_THAT(TakeEvents(), HasSubstr("EnemyKilled EnemyOverKill"));
+    Run(R"(level.delete(bot) hero:SetHealth(100) add_bot(30) level.wait(1)
+           events() hero:SetHealth(0) level.wait(1))");
+    EXPECT_THAT(TakeEvents(), testing::AllOf(HasSubstr("EnemyKilled"), testing::Not(HasSubstr("EnemyOverKill"))));
+}
+
+TEST_F(Bots, ItsBodyHearsOfWaterThatItEntersAndLeaves) {
+    Run(R"(water = level.spawn("sensor", {scale = {x = 9, y = 9, z = 9}})
+           add_bot(0, {botType = "head", bodyType = "swim_body", origin = {y = 2}}))");
+    const mt::Vector3 up{0, 0.5f, 0};
+    EXPECT_FALSE(Bot().CheckBodyStep(up));
+    Run("bot:EnterWater(water) bot:LeaveWater(nil)");
+    EXPECT_TRUE(Bot().CheckBodyStep(up));
+    Run("bot:LeaveWater(water)");
+    EXPECT_FALSE(Bot().CheckBodyStep(up));
+}
+
 TEST_F(Bots, BeingSeenIsToldOnceAndBeingAimedAtThroughout) {
     Run(R"(add_hero() add_bot(20):SetBehaviorRestriction("Move", false)
            record("OnSeenByEnemy") record("OnAimedByEnemy")
@@ -213,6 +288,14 @@ TEST_F(Bots, AnAnimationsEndIsToldAndMayStartTheNext) {
            level.wait(2)
            told = table.concat(ends, " "))");
     EXPECT_THAT(Eval<std::string>("told"), testing::MatchesRegex("sing0@100 roar1@6[01]0 roar2@1(09|10|11|12)0"));
+}
+
+TEST_F(Bots, AnAnimationsEndIsToldAfterALoadToo) {
+    Run(R"(add_hero() add_bot(20):PlayAnimation("roar", 1)
+           add_bot(-20):StartAnimationAimAtBone{Bot = hero, Animation = "roar", AnimChannel = 2, Bone = "head"}
+           level.wait(0.1) record("OnAnimDone")
+           assert(level.load(level.save())) level.wait(1)
+           assert(#calls.OnAnimDone == 1 and calls.OnAnimDone[1][2] == 1) near(calls.OnAnimDone[1].time, 500, 10))");
 }
 
 TEST_F(Bots, ScriptsReadTheEnemyAndTheModel) {
@@ -351,6 +434,15 @@ TEST_F(Bots, OneThatGainsOrLosesItsBrainInALoadStartsAfresh) {
            assert(level.load(level.save())) level.wait(1)
            assert(level.find("gains").origin.z < 18) near(level.find("loses").origin.z, -20))");
     EXPECT_THAT(TakeErrors(), HasSubstr("late"));
+}
+
+TEST_F(Bots, OneWhoseKindOrBodyWasRewrittenSinceItsBrainWasMadeStillLoads) {
+    for (const char* change : {"level.set(bot, {bodyType = 'easy'})", "bot.botType = 'bat'"}) {
+        SCOPED_TRACE(change);
+        Run(std::string("add_bot(20, {botType = 'head'}) level.wait(0.1) ") + change + R"(
+            assert(level.load(level.save())) level.wait(0.1)
+            bot = level.find("bot") near(bot.origin.z, 20, 1) level.delete(bot))");
+    }
 }
 
 TEST_F(Bots, AFarOneStaysInItsZoneThroughALoad) {

@@ -249,6 +249,35 @@ TEST_F(Creature, PassesSoundsAndVisibilityOnToItsScript) {
     EXPECT_TRUE(headless::Model::Of(creature.GetAnimatedMesh())->GetLook().inView);
 }
 
+TEST_F(Creature, ItsModelLearnsThatItIsSpectatedAndSoDoesTheNext) {
+    PlainCreature& creature = Spawn();
+    const auto isSpectated = [&] { return headless::Model::Of(creature.GetAnimatedMesh())->GetLook().spectated; };
+    creature.SetSpectated(true);
+    EXPECT_TRUE(isSpectated());
+    Run("level.set(it, {nickName = 'reborn'})");
+    EXPECT_TRUE(isSpectated());
+    creature.SetSpectated(false);
+    EXPECT_FALSE(isSpectated());
+}
+
+TEST_F(Creature, TheCameraTakesItsLensFromTheConsoleInEachFrame) {
+    Run(R"(hero = level.spawn("Player2", {botFilename = "man"}) level.wait(0)
+           console.set("cl_fov", 50) console.set("cl_fZNear", 0.5) console.set("cl_fZFar", 300) level.wait(0))");
+    const CameraRecord& camera = Actor<mvx::Creature2>("hero").GetCameraRecord();
+    EXPECT_EQ(camera.fov, 50);
+    EXPECT_EQ(camera.zNear, 0.5f);
+    EXPECT_EQ(camera.zFar, 300);
+}
+
+TEST_F(Creature, LogsItsKindAndItsModel) {
+    rtl::Log log(*rtl::g_pLog);
+    Spawn("botFilename = ''").LogObjectInfo(log);
+    EXPECT_THAT(TakeLog(), testing::EndsWith("\n  type: ^6bot\n"));
+    Spawn().PassForHero();
+    Actor("it").LogObjectInfo(log);
+    EXPECT_THAT(TakeLog(), HasSubstr("\n  type: ^6hero\n    model: "));
+}
+
 TEST_F(Creature, BodyPartsFollowItAndGoWithItsModel) {
     Run(R"(level.model("dog", {hit_boxes = {{center = {y = 1, z = 2}, size = {x = 1, y = 1, z = 1}, bone = "nose"}}})
            level.bot_file("dog", {model = "dog"}))");
