@@ -37,6 +37,7 @@ MorviGUIManager::MorviGUIManager()
 MorviGUIManager::~MorviGUIManager() {
     if (g_pRenderer)
         g_pRenderer->AttachGUI(nullptr);
+    m_pScreens.reset();  // Before the renderer that they draw with.
 }
 
 void MorviGUIManager::Render() {

@@ -77,14 +77,17 @@ public:
 
 private:
     void CallHandler(Dispatcher& handler) const {
+        Call(handler);
+        handler.TryToDie();
+    }
+    void Call(Dispatcher& handler) const {
+        const Nesting calling(handler.nesting);
         try {
-            const Nesting calling(handler.nesting);
             if (handler.GetMachine().PrepareScriptCall(m_sName))
                 handler.GetMachine().MakeScriptCall(0);
         } catch (const LuaError& error) {
             handler.HandleCallError(m_sName, error);
         }
-        handler.TryToDie();
     }
     void FlushDeadHandlers() { std::erase(m_handlers, nullptr); }
 

@@ -58,7 +58,8 @@ public:
 
     virtual com::qjstring ToString(const Reflected& object, u32 precision) const = 0;
     virtual void FromString(Reflected& object, const com::qjstring& text) const = 0;
-    /// Under `name`, or its own name if that is empty. Returns whether the property changed.
+    /// Under `name`, or its own name if that is empty. Returns whether the property changed. Where a reader
+    /// has no such name, a text or a reference becomes empty and any other value stays.
     virtual bool Serialize(Reflected& object, Serializator& serializator, const com::qjstring& name) const = 0;
     virtual void ResetToDefault(Reflected& object) const = 0;
 
@@ -104,7 +105,8 @@ public:
     }
     bool Serialize(Reflected& object, Serializator& serializator, const com::qjstring& name) const final {
         const T current = GetValue(object);
-        T value = current;
+        const bool startsEmpty = std::same_as<T, com::qjstring> || std::same_as<T, eg::EntityRef>;
+        T value = startsEmpty && !serializator.IsWriting() ? T{} : current;
         serializator.Serialize(value, KeyOrName(name));
         if (serializator.IsWriting() || value == current)
             return false;

@@ -35,29 +35,43 @@ namespace cd2 {
 /// No list of contacts holds more.
 constexpr u32 MAX_CONTACTS = 300;
 
-/// The contacts of a body's trace. A trace empties it first.
-class CDPointsCollision {
+/// Contacts in storage that is allocated once, with one record to spare.
+template <class Record>
+class ContactList {
 public:
-    struct Hit {
-        mt::PointInfo contact;  ///< On the obstacle.
-        mt::PointInfo onBody;
-        eg::EntityRef entity;  ///< The obstacle's owner.
-    };
-
-    explicit CDPointsCollision(u32 capacity)
-        : m_uiCapacity(std::min(capacity, MAX_CONTACTS)), m_records(m_uiCapacity + 1) {}
+    explicit ContactList(u32 capacity) : m_uiCapacity(std::min(capacity, MAX_CONTACTS)), m_records(m_uiCapacity + 1) {}
 
     u32 GetCount() const { return m_uiCount; }
     u32 GetCapacity() const { return m_uiCapacity; }
-    float GetMaxFraction() const { return mt::PointInfo::NO_CONTACT; }
-    const Hit& operator[](u32 index) const { return m_records[index]; }
+    const Record& operator[](u32 index) const { return m_records[index]; }
 
-    void Clear() { std::fill_n(m_records.begin(), std::exchange(m_uiCount, 0), Hit{}); }
+    /// Keeps the storage.
+    void Clear() { std::fill_n(m_records.begin(), std::exchange(m_uiCount, 0), Record{}); }
     /// Dropped when the list is full.
-    void Append(const Hit& hit) {
+    void Append(const Record& record) {
         if (m_uiCount < m_uiCapacity)
-            m_records[m_uiCount++] = hit;
+            m_records[m_uiCount++] = record;
     }
+
+protected:
+    u32 m_uiCapacity;
+    std::vector<Record> m_records;
+    u32 m_uiCount = 0;
+};
+
+struct TraceHit {
+    mt::PointInfo contact;  ///< On the obstacle.
+    mt::PointInfo onBody;
+    eg::EntityRef entity;  ///< The obstacle's owner.
+};
+
+/// The contacts of a body's trace. A trace empties it first.
+class CDPointsCollision : public ContactList<TraceHit> {
+public:
+    using Hit = TraceHit;
+    using ContactList::ContactList;
+
+    float GetMaxFraction() const { return mt::PointInfo::NO_CONTACT; }
 
     /// The smallest fraction, and in `index` its record. A full list counts as blocked at the start.
     float FindNearest(u32* index) const {
@@ -77,11 +91,8 @@ public:
         FindNearest(&index);
         return index < m_uiCount ? m_records[index].entity : eg::EntityRef();
     }
-
-private:
-    u32 m_uiCapacity;
-    std::vector<Hit> m_records;
-    u32 m_uiCount = 0;
 };
 
 }  // namespace cd2
+
+using PointInfoList = cd2::ContactList<mt::PointInfo>;

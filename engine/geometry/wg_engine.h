@@ -23,6 +23,10 @@ public:
 
     virtual bool AcceptMaterial(int /*materialIndex*/) const { return true; }
     virtual bool AcceptObject(const WGObject& object) const = 0;
+
+    // Options that a filter may ask for. None does, and the picks know of none.
+    virtual bool QueryFilterOptionA(u32 /*word*/) const { return false; }
+    virtual bool QueryFilterOptionB(u32 /*word*/) const { return false; }
 };
 
 /// Passes over one actor.

@@ -30,9 +30,11 @@ public:
     mt::Vector3 GetParentVelocity() const { return m_state.parentVelocity; }
     mt::Vector3 GetVelocityAbs() const { return m_state.velocity + m_state.parentVelocity; }
     mt::Vector3 GetLVel() const override { return GetVelocityAbs(); }
+    void SetLVel(const mt::Vector3& velocity) override { SetVelocityImmediatelly(velocity - GetParentVelocity()); }
     /// Leaves the ground, or whatever it holds to, with that velocity.
     void Jump(const mt::Vector3& velocity);
     void AddImpulse(const mt::Vector3& impulse) override;
+    float GetMass() const override { return m_build.mass; }
 
     void SetGravityEnable(bool on) { m_state.gravity = on; }
     void SetGravityMultiplier(float factor);

@@ -30,6 +30,11 @@ void DBodyAbstr::SetBasis(const mt::MatrixAf& basis) {
         m_pMover->SetTransform(basis);
 }
 
+void DBodyAbstr::Accumulate(mt::Vector3& sum, const mt::Vector3& part) const {
+    if (GetMass() > 0 && (sum + part).IsFinite())
+        sum += part;
+}
+
 DStaticBody::DStaticBody(const fpp<cd2::CDPhantom>& phantom, const mt::MatrixAf& basis) : m_pPhantom(phantom) {
     SetEntity(phantom->GetEntity());
     SetBasis(basis);

@@ -19,7 +19,6 @@ public:
 
     mt::Vector3 GetCenter() const { return GetBasis().GetTranslation(); }
     void SetCenter(const mt::Vector3& center);
-    float GetMass() const { return GetBuild().mass; }
 
     /// Its latest landing since the last call.
     std::optional<Landing> TakeLanding() { return std::exchange(m_landing, std::nullopt); }

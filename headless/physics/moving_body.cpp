@@ -36,8 +36,11 @@ DBody::~DBody() {
 void DBody::SimulateAll(float seconds) {
     for (auto* node = s_bodies.GetFirstChild(); node && seconds > 0; node = node->GetNext()) {
         DBody& body = *node->GetHosted();
+        if (body.GetForceAccumulator() != mt::Vector3{})
+            body.AddImpulse(body.GetForceAccumulator() * seconds);
         if (body.m_state.on)
             body.Simulate(seconds);
+        body.ClearAccumulators();
         body.m_state.commanded = false;
     }
 }

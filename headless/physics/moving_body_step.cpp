@@ -70,6 +70,7 @@ void DBody::Simulate(float seconds) {
 
 void DBody::Step(float seconds) {
     m_state.collided = false;
+    GetContacts().Clear();
     if (IsAtRest())
         return;
     Brake(seconds);
@@ -89,6 +90,8 @@ void DBody::Step(float seconds) {
     else
         Fly(motion, seconds);
     m_state.collided = !motion.GetImpacts().empty();
+    for (const Impact& impact : motion.GetImpacts())
+        GetContacts().Append(motion.Describe(impact).contact);
     FeelSurfaces(motion);
     MoveTo(motion.foot);
 }

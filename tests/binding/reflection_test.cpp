@@ -100,7 +100,7 @@ TEST_F(Reflection, TextFormsGoBothWays) {
     }
 }
 
-TEST_F(Reflection, ReadingChangesOnlyWhatIsThereAndDiffers) {
+TEST_F(Reflection, ReadingKeepsAMissingNumberButEmptiesAMissingTextOrReference) {
     m_probe.count = 5;
     m_probe.mask = 9;
     const lua::ParameterTableLink link = LinkTo("{deep = {down = {count = 5, other = 6}}}");
@@ -112,6 +112,13 @@ TEST_F(Reflection, ReadingChangesOnlyWhatIsThereAndDiffers) {
     EXPECT_EQ(m_probe.count, 6);
     EXPECT_FALSE(FieldOf("mask").Serialize(m_probe, reader, {}));
     EXPECT_EQ(m_probe.mask, 9u);
+    m_probe.model = "old";
+    EXPECT_TRUE(FieldOf("model").Serialize(m_probe, reader, {}));
+    EXPECT_TRUE(m_probe.model.empty());
+    m_probe.target = &m_probe;
+    EXPECT_TRUE(FieldOf("target").Serialize(m_probe, reader, {}));
+    EXPECT_FALSE(m_probe.target);
+    EXPECT_FALSE(FieldOf("target").Serialize(m_probe, reader, {}));
 
     int value = -1;
     for (const char* path : {"", "missing", "deep.down.count", "deep."})
@@ -156,11 +163,25 @@ TEST(LevelActor, ListsItsClassInfoFactoryAndEditorName) {
 
 struct ThrowingDispatcher : lua::Dispatcher, lua::ScriptMachine {
     ScriptMachine& GetMachine() override { return *this; }
-    void HandleCallError(const com::qjstring& /*event*/, const LuaError& /*error*/) override {}
-    void TryToDie() override {}
+    void HandleCallError(const com::qjstring& /*event*/, const LuaError& /*error*/) override { Note("error"); }
+    void TryToDie() override { Note("done"); }
     bool PrepareScriptCall(const com::qjstring& /*function*/) override { return true; }
-    void MakeScriptCall(int /*argumentCount*/) override { throw std::runtime_error("not a script error"); }
+    void MakeScriptCall(int /*argumentCount*/) override { std::rethrow_exception(failure); }
+    void Note(const char* step) { steps.push_back(step + " at "s + std::to_string(nesting)); }
+
+    std::exception_ptr failure = std::make_exception_ptr(std::runtime_error("not a script error"));
+    std::vector<std::string> steps;
 };
+
+TEST(GlobalEvent, AFailedHandlerIsHeldUntilItHasReportedAndTheNextStillRuns) {
+    lua::GlobalEvent event("OnTest");
+    ThrowingDispatcher dispatcher;
+    dispatcher.failure = std::make_exception_ptr(LuaError("a script error"));
+    event.AddHandler(dispatcher);
+    event.AddHandler(dispatcher);
+    event.Fire();
+    EXPECT_THAT(dispatcher.steps, ElementsAre("error at 1", "done at 0", "error at 1", "done at 0"));
+}
 
 TEST(GlobalEvent, NestingCountsAreRestoredWhenAnExceptionPasses) {
     lua::GlobalEvent event("OnTest");

@@ -203,6 +203,8 @@ TEST(ContactList, ReportsTheEarliestOfTheNearestAndIsBlockedWhenFull) {
     EXPECT_EQ(index, 1u);
     list.Append(hit);
     EXPECT_EQ(list.FindNearest(nullptr), 0);
+    EXPECT_EQ(cd2::CDPointsCollision(0).FindNearest(&index), 0);
+    EXPECT_EQ(cd2::CDPointsCollision(1000).GetCapacity(), 300u);
 }
 
 using WorldPicks = Game;

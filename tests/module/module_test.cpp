@@ -72,6 +72,21 @@ TEST_F(Services, EachWaitsForWhatItNeeds) {
     EXPECT_EQ(CreateGUIManagerService(), InitResult::NOT_YET);
 }
 
+TEST_F(Services, TheOverlayFailsWhenTheRendererDoes) {
+    struct BrokenRenderer : r::Renderer {
+        fpp<r::Renderer2D> Get2DRenderer() override { throw QJException(); }
+        void AttachGUI(gui::DUDAVAbstr* /*gui*/) override {}
+        fpp<r::SmdMesh> CreateSmdMesh(const com::qjstring& /*model*/, const com::qjstring& /*skin*/) override {
+            return {};
+        }
+    };
+    const Withheld noOverlay(eg::g_pGUIManager);
+    const Withheld noRenderer(eg::g_pRenderer);
+    eg::g_pRenderer = MakeCounted<BrokenRenderer>();
+    EXPECT_EQ(CreateGUIManagerService(), InitResult::FAILED);
+    EXPECT_EQ(eg::g_pGUIManager, nullptr);
+}
+
 TEST_F(Services, OneThatIsNotReadyIsAskedAgain) {
     static std::string s_events;
     s_events.clear();

@@ -171,6 +171,66 @@ TEST_F(PersonBody, FallsWhenItsFloorGoes) {
     EXPECT_NEAR(m_body.GetFootPosition().y, -4.9f, 0.11f);
 }
 
+TEST_F(PersonBody, AForceActsForOneFrameAndImpulsesWhenFlushed) {
+    Place(m_body, {0, 5, 0});
+    m_body.SetGravityEnable(false);
+    const float mass = m_body.GetMass();
+    m_body.AddForce({100 * mass, 0, 0});
+    m_body.AddForce({NOT_A_NUMBER, 0, 0});
+    Simulate(0.05f);
+    EXPECT_THAT(m_body.GetLVel(), IsAt({1, 0, 0}));
+
+    m_body.AccumulateImpulse({0, 0, mass});
+    m_body.AccumulateImpulse({0, 0, mass});
+    EXPECT_THAT(m_body.GetLVel(), IsAt({1, 0, 0}));
+    m_body.FlushImpulseAccumulator();
+    m_body.AddLVel({-1, 0, 0});
+    EXPECT_THAT(m_body.GetLVel(), IsAt({0, 0, 2}));
+    EXPECT_THAT(m_body.GetBaseBox().max, IsAt({0.4f, 1.8f, 0.4f}));
+}
+
+TEST_F(PersonBody, ListsTheContactsOfItsLastStep) {
+    Run("Block(-9, 0, 2, 9, 3, 3)");
+    Place(m_body, {});
+    const PointInfoList& contacts = *m_body.GetCollisionPoints();
+    Steer(m_body, {0, 0, 3}, 1);
+    ASSERT_EQ(contacts.GetCount(), 1u);
+    EXPECT_THAT(contacts[0].normal, IsAt({0, 0, -1}));
+    Steer(m_body, {0, 0, -3}, 0.1f);
+    EXPECT_EQ(contacts.GetCount(), 0u);
+}
+
+TEST(FakeSurface, IsNowhereAndNothingMovesIt) {
+    ph::FakeSurface surface;
+    surface.AddForce(UP);
+    surface.AddImpulse(UP);
+    surface.AddLVel(UP);
+    EXPECT_EQ(surface.GetForceAccumulator(), Vector3{});
+    EXPECT_EQ(surface.GetLVel(), Vector3{});
+    EXPECT_EQ(surface.GetInvMass(), 0);
+    EXPECT_EQ(surface.GetBasis().TransformPoint({1, 2, 3}), Vector3{});
+    EXPECT_EQ(surface.GetBasisInv(), surface.GetBasis());
+    EXPECT_TRUE(surface.GetBaseBox().IsEmpty());
+    EXPECT_FALSE(surface.Turn(true) || surface.IsStaticPhantom() || surface.GetCollisionPoints());
+}
+
+TEST(BodyLinks, EndWithEitherSide) {
+    ph::FakeSurface linker, linked;
+    linker.Link(linked);
+    linker.Link(linked);
+    {
+        ph::FakeSurface passing;
+        linker.Link(passing);
+        passing.Link(linked);
+        EXPECT_THAT(linker.GetLinked(), testing::ElementsAre(&linked, &passing));
+        EXPECT_THAT(linked.GetLinkers(), testing::ElementsAre(&linker, &passing));
+    }
+    EXPECT_THAT(linker.GetLinked(), testing::ElementsAre(&linked));
+    EXPECT_THAT(linked.GetLinkers(), testing::ElementsAre(&linker));
+    linked.UnlinkAll();
+    EXPECT_TRUE(linker.GetLinked().empty() && linked.GetLinkers().empty());
+}
+
 TEST_F(PersonBody, BrakesWithoutACommand) {
     for (const auto& [braking, distance] : {std::pair{20.0f, 0.4f}, {0.0f, 4.0f}}) {
         Place(m_body, {}, braking);
