@@ -172,6 +172,20 @@ TEST_F(Kinds, TheHeadCrackerReachesTheCeilingDropsAndGetsOntoTheFace) {
            wait_to_hear(0.1, "HeadCrackerNeedToDie"))");
 }
 
+TEST_F(Kinds, TheHeadCrackerDropsOffTheCeilingAtABeam) {
+    Run(R"(
+        wall({y = 4.5}, {x = 200, y = 1, z = 200})
+        wall({y = 3.5, z = 10.5}, {x = 200, y = 1, z = 1})
+        spawn_hero({z = 30})
+        spawn("head", "small")
+        bot:SetBotParamF("HeadCrackerCeilingJumpDelay", 1)
+        bot:SetBotParamF("HeadCrackerCeilingHeight", 3.7)
+        wait_for(5, function() return bot.origin.y > 3.4 end)
+        wait_for(5, function() return bot.origin.y < 3.2 end)
+    )");
+    EXPECT_NEAR(Origin().z, 9.8, 0.1);
+}
+
 TEST_F(Kinds, ByDefaultTheHeadCrackerKeepsToTheFloor) {
     Run(R"(
         wall({y = 4.5}, {x = 200, y = 1, z = 200})
