@@ -49,7 +49,6 @@ void InitializeShooterEngine(const com::qjstring& /*gameName*/, const com::qjstr
     headless::StartSound();
     headless::StartEffects();
     headless::StartGeometry();
-    // The libraries start here.
     headless::StartPhysics();
     headless::StartClient();
     headless::StartAI();
@@ -64,7 +63,6 @@ void TerminateShooterEngine() {
     headless::StopAI();
     headless::StopClient();
     headless::StopPhysics();
-    // The libraries stop here.
     headless::StopGeometry();
     headless::StopCollision();
     headless::StopEffects();
