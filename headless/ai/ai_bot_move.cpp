@@ -12,7 +12,6 @@ constexpr float RUN = 1;
 
 constexpr u32 JUMP_WITHIN_RANGES = 1;
 constexpr u32 JUMP_AT_ANY_RANGE = 2;
-constexpr float HIGHEST_STEP = 0.6f;
 constexpr float HELD_UP_SPEED_RATIO = 2;  ///< Of the commanded speed to the real one.
 constexpr float PROBE_LENGTH = 0.5f;
 
@@ -77,8 +76,8 @@ bool AIBot::NeedsLeap(const mt::Vector3& way, ai::IFromAI& body) const {
     const smd::QJSmdBotItem* item = GetCreature().GetBotItemOwner();
     if (!m_perception.HasJustLooked() || !item || !item->HasFlag(smd::QJSmdBotItem::JUMPS))
         return false;
-    return way.y > HIGHEST_STEP || (body.GetBodySpeedRatio() > HELD_UP_SPEED_RATIO &&
-                                    !body.CheckBodyStep(way.Horizontal().Normalized() * PROBE_LENGTH));
+    return way.y > Navigator::HIGHEST_STEP || (body.GetBodySpeedRatio() > HELD_UP_SPEED_RATIO &&
+                                               !body.CheckBodyStep(way.Horizontal().Normalized() * PROBE_LENGTH));
 }
 
 mt::Vector3 AIBot::GetFront() const {

@@ -5,15 +5,14 @@
 #include "engine/collision/cd_engine.h"
 #include "engine/geometry/tracer.h"
 #include "engine/kernel/content.h"
+#include "headless/animation/catalog.h"
 
 namespace headless {
 namespace {
 
-constexpr float MAN_RADIUS = 0.4f;
-constexpr float MAN_HEIGHT = 1.8f;
 constexpr int LARGEST_SIZE_CLASS = 4;
 
-constexpr mt::Vector3 STEP_UP{0, 0.6f, 0};
+constexpr mt::Vector3 STEP_UP{0, Navigator::HIGHEST_STEP, 0};
 constexpr mt::Vector3 DEEPEST_DROP{0, -2, 0};
 constexpr float STRIDE = 0.5f;
 constexpr float LONGEST_WALK = 500;
@@ -23,6 +22,10 @@ std::optional<mt::Vector3> FindObstacle(const mt::Vector3& from, const mt::Vecto
     if (!tracer.Trace(from, to, 0, static_cast<int>(eg::EF_EVERYTHING)))
         return std::nullopt;
     return tracer.result.point;
+}
+
+std::optional<mt::Vector3> FindFloor(const mt::Vector3& point) {
+    return point.IsFinite() ? FindObstacle(point + STEP_UP, point + DEEPEST_DROP) : std::nullopt;
 }
 
 /// No line test tells this, for one that starts in a solid does not meet it.
@@ -44,16 +47,14 @@ Navigator::Navigator(int sizeClass)
     : m_fRadius(MAN_RADIUS * GetScale(sizeClass)), m_fHeight(MAN_HEIGHT * GetScale(sizeClass)) {}
 
 std::optional<mt::Vector3> Navigator::FindFooting(const mt::Vector3& point) const {
-    if (!point.IsFinite())
-        return std::nullopt;
-    const std::optional<mt::Vector3> floor = FindObstacle(point + STEP_UP, point + DEEPEST_DROP);
+    const std::optional<mt::Vector3> floor = FindFloor(point);
     return floor && HasRoom(*floor) ? floor : std::nullopt;
 }
 
 bool Navigator::HasRoom(const mt::Vector3& floor) const {
     const mt::Vector3 knees = floor + STEP_UP;
     const mt::Vector3 limbs[] = {
-        {0, m_fHeight - STEP_UP.y, 0}, {m_fRadius, 0, 0}, {-m_fRadius, 0, 0}, {0, 0, m_fRadius}, {0, 0, -m_fRadius}};
+        {0, m_fHeight - HIGHEST_STEP, 0}, {m_fRadius, 0, 0}, {-m_fRadius, 0, 0}, {0, 0, m_fRadius}, {0, 0, -m_fRadius}};
     return !IsBuried(knees) && std::none_of(std::begin(limbs), std::end(limbs), [&](const mt::Vector3& limb) {
         return FindObstacle(knees, knees + limb).has_value();
     });
@@ -62,8 +63,7 @@ bool Navigator::HasRoom(const mt::Vector3& floor) const {
 bool Navigator::CanWalk(const mt::Vector3& from, const mt::Vector3& to) const {
     const mt::Vector3 way = (to - from).Horizontal();
     const std::optional<mt::Vector3> goal = FindFooting(to);
-    std::optional<mt::Vector3> feet =
-        from.IsFinite() ? FindObstacle(from + STEP_UP, from + DEEPEST_DROP) : std::nullopt;
+    std::optional<mt::Vector3> feet = FindFloor(from);
     if (!goal || !feet || !(way.Length() <= LONGEST_WALK))
         return false;
 
@@ -74,7 +74,7 @@ bool Navigator::CanWalk(const mt::Vector3& from, const mt::Vector3& to) const {
             return false;
         feet = FindFooting(*feet + stride);
     }
-    return feet && std::abs(feet->y - goal->y) <= STEP_UP.y;
+    return feet && std::abs(feet->y - goal->y) <= HIGHEST_STEP;
 }
 
 }  // namespace headless

@@ -9,6 +9,9 @@ namespace headless {
 /// Answers, from the level's geometry alone, where a creature of one size class can stand and walk.
 class Navigator {
 public:
+    /// What is higher takes a jump.
+    static constexpr float HIGHEST_STEP = 0.6f;
+
     /// Class 0 is of a man's size, and each further class, up to 4, larger by half a man.
     explicit Navigator(int sizeClass);
 

@@ -13,6 +13,10 @@ namespace headless {
 /// The model of a bot file that names none. It exists from the start.
 inline constexpr const char* PLAIN_MODEL = "upright";
 
+// The size of a creature whose bot file gives none.
+constexpr float MAN_RADIUS = 0.4f;
+constexpr float MAN_HEIGHT = 1.8f;
+
 // The body regions that the engine tells apart. The legs and feet lie between the two named here.
 constexpr u32 REGION_TORSO = 0;
 constexpr u32 REGION_HEAD = 1;

@@ -7,10 +7,6 @@
 namespace headless {
 namespace {
 
-// Its size until a bot file gives one.
-constexpr float PLAIN_RADIUS = 0.4f;
-constexpr float PLAIN_HEIGHT = 1.8f;
-
 /// Units per second. What is faster has been put somewhere, and has not walked there.
 constexpr float TOP_SPEED = 60;
 /// The cosine of the angle within which it faces its aim.
@@ -36,7 +32,7 @@ void TransferOptional(io::MemArchive& archive, std::optional<T>& optional) {
 Model::Model(eg::Entity& owner, const ModelFile& file, const mt::MatrixAf& placement)
     : m_owner(owner),
       m_file(file),
-      m_controller(Skeleton::Upright(file, PLAIN_RADIUS, PLAIN_HEIGHT), this),
+      m_controller(Skeleton::Upright(file, MAN_RADIUS, MAN_HEIGHT), this),
       m_hitBoxes(owner, GetSkeleton()) {
     m_node.SetHosted(this);
     m_node.IncludeAsLastChild(&s_models);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/geometry/materials.h"
+#include "headless/geometry/material_server.h"
 
 namespace headless {
 namespace {
@@ -14,7 +14,6 @@ constexpr float NECK = 0.85f;
 constexpr float EYE = 0.93f;
 
 constexpr mt::Box3D PISTOL{{-0.02f, -0.05f, 0}, {0.02f, 0.05f, 0.2f}};
-constexpr const char* WEAPON_MATERIAL = "basephmtrl/weapon";
 
 }  // namespace
 
@@ -34,7 +33,7 @@ Skeleton Skeleton::Upright(const ModelFile& file, float radius, float height) {
 }
 
 Skeleton Skeleton::HandHeld(const ModelFile& file) {
-    return {file, {{"root", {}}}, {{PISTOL, {}, REGION_TORSO, {}}}, WEAPON_MATERIAL};
+    return {file, {{"root", {}}}, {{PISTOL, {}, REGION_TORSO, {}}}, MaterialServer::WEAPON};
 }
 
 Skeleton::Skeleton(const ModelFile& file, std::vector<Bone> standardBones, const std::vector<HitBox>& standardHitBoxes,

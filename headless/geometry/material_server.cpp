@@ -3,7 +3,7 @@
 namespace headless {
 
 MaterialServer::MaterialServer() {
-    for (const char* name : {"default", physmat::MAT_BASE_MEAT, "basephmtrl/weapon"})
+    for (const char* name : {DEFAULT, physmat::MAT_BASE_MEAT, WEAPON})
         Define({.name = name});
 }
 
@@ -21,6 +21,11 @@ const WGMaterial* MaterialServer::GetMaterial(int index) const {
 int MaterialServer::FindMaterial(const com::qjstring& name) const {
     const auto known = m_indices.find(name);
     return known == m_indices.end() ? -1 : known->second;
+}
+
+int MaterialServer::FindMaterialOrDefault(const com::qjstring& name) const {
+    const int index = FindMaterial(name);
+    return index < 0 ? FindMaterial(DEFAULT) : index;
 }
 
 }  // namespace headless

@@ -10,7 +10,8 @@ namespace headless {
 /// The level's materials. It starts with "default", flesh and a weapon's metal.
 class MaterialServer final : public WGMatServer {
 public:
-    static constexpr int DEFAULT_MATERIAL = 0;
+    static constexpr const char* DEFAULT = "default";
+    static constexpr const char* WEAPON = "basephmtrl/weapon";
 
     MaterialServer();
 
@@ -19,6 +20,8 @@ public:
 
     const WGMaterial* GetMaterial(int index) const override;
     int FindMaterial(const com::qjstring& name) const override;
+    /// A name that it does not know stands for the default material.
+    int FindMaterialOrDefault(const com::qjstring& name) const;
 
 private:
     struct Entry {

@@ -1,16 +1,9 @@
 #include "engine/kernel/bullet_base.h"
 
-#include <algorithm>
-
-#include "engine/geometry/wg_engine.h"
+#include "headless/geometry/geometry.h"
 
 namespace eg {
 namespace {
-
-/// One that the level does not define counts as its first.
-u32 IndexOfMaterial(const com::qjstring& name) {
-    return static_cast<u32>(std::max(wgd::WGEngine::Get().GetMatServer().FindMaterial(name), 0));
-}
 
 class DamageDispatcher final : public IntersectDispatcher {
 public:
@@ -23,7 +16,8 @@ public:
         damage.point = event.hit->point;
         damage.hitBox = event.hit->hitBox;
         damage.impulse = event.impulse;
-        damage.material = IndexOfMaterial(bullet->GetPHMaterial());
+        damage.material =
+            static_cast<u32>(headless::GetMaterialServer().FindMaterialOrDefault(bullet->GetPHMaterial()));
         event.target->MakeDamage(damage);
     }
 };

@@ -20,15 +20,6 @@ namespace {
 /// A table of properties is read and checked in full before the first is written.
 using PropertyWrite = std::function<void(eg::Entity&)>;
 
-com::qjstring ReadText(lua_State* state, int index) { return lua::lua_values<com::qjstring>::get(state, index); }
-
-/// Null if it is gone.
-eg::Entity* ReadActorIfThere(lua_State* state, int index) {
-    if (!IsActorObject(state, index))
-        RefuseType(state, index, "actor");
-    return ToEntity(state, index);
-}
-
 template <class T>
 PropertyWrite ReadPropertyValue(lua_State* state, const meta::TypedField<T>& field) {
     return [&field, value = StrictValue<T>::get(state, -1)](eg::Entity& entity) {

@@ -1,4 +1,3 @@
-#include "headless/geometry/geometry.h"
 #include "headless/kernel/entities.h"
 #include "headless/level/functions.h"
 #include "headless/level/options.h"
@@ -11,17 +10,13 @@ Crate::Settings ReadCrateSettings(lua_State* state) {
     const Options options(state, 1, {"center", "size", "mass", "material", "usable"});
     Crate::Settings settings;
     settings.center = options.Get<mt::Vector3>("center");
-    settings.size = options.Require<mt::Vector3>("size");
+    settings.size = ReadSize(options);
     settings.mass = options.Get("mass", settings.mass);
-    settings.material = options.Get("material", settings.material);
+    settings.material = ReadMaterial(options, settings.material);
     settings.usable = options.Get("usable", settings.usable);
 
-    if (std::min({settings.size.x, settings.size.y, settings.size.z}) < 0)
-        Options::Refuse("size", "must not be negative");
     if (settings.mass <= 0)
         Options::Refuse("mass", "must be positive");
-    if (GetMaterialServer().FindMaterial(settings.material) < 0)
-        Options::Refuse("material", com::qjstring("there is no material '") + settings.material + "'");
     return settings;
 }
 

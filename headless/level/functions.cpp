@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include "headless/geometry/geometry.h"
 #include "headless/script/actor_object.h"
 #include "headless/script/machine.h"
 #include "headless/script/native_call.h"
@@ -39,13 +40,33 @@ void LevelFunctions::InstallAll() {
     }
 }
 
-eg::Entity& ReadActor(lua_State* state, int index) {
+com::qjstring ReadText(lua_State* state, int index) { return lua::lua_values<com::qjstring>::get(state, index); }
+
+eg::Entity* ReadActorIfThere(lua_State* state, int index) {
     if (!IsActorObject(state, index))
         RefuseType(state, index, "actor");
-    eg::Entity* entity = ToEntity(state, index);
+    return ToEntity(state, index);
+}
+
+eg::Entity& ReadActor(lua_State* state, int index) {
+    eg::Entity* entity = ReadActorIfThere(state, index);
     if (!entity)
         RefuseValue(index, "the actor is gone");
     return *entity;
+}
+
+mt::Vector3 ReadSize(const Options& options) {
+    const auto size = options.Require<mt::Vector3>("size");
+    if (size.x < 0 || size.y < 0 || size.z < 0)
+        Options::Refuse("size", "must not be negative");
+    return size;
+}
+
+com::qjstring ReadMaterial(const Options& options, const com::qjstring& fallback) {
+    const auto name = options.Find<com::qjstring>("material");
+    if (name && GetMaterialServer().FindMaterial(*name) < 0)
+        Options::Refuse("material", "there is no material '" + *name + "'");
+    return name.value_or(fallback);
 }
 
 }  // namespace headless

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/kernel/entity.h"
+#include "headless/level/options.h"
 
 namespace headless {
 
@@ -35,7 +35,16 @@ struct LevelFunctions {
     std::vector<Constant> constants;
 };
 
-/// The actor that an argument names. Throws LuaError if it is something else, or gone.
+// Each throws a LuaError for an argument or an option that is something else.
+
+com::qjstring ReadText(lua_State* state, int index);
+/// Null for an actor that is gone.
+eg::Entity* ReadActorIfThere(lua_State* state, int index);
+/// Refuses one that is gone.
 eg::Entity& ReadActor(lua_State* state, int index);
+/// The option "size", which is required and not negative.
+mt::Vector3 ReadSize(const Options& options);
+/// The option "material": the name of one that is defined, or else `fallback`.
+com::qjstring ReadMaterial(const Options& options, const com::qjstring& fallback);
 
 }  // namespace headless

@@ -36,7 +36,7 @@ int Save(lua_State* state) {
 
 int Load(lua_State* state) {
     RequireLevelScript();
-    const auto save = lua::lua_values<com::qjstring>::get(state, 1);
+    const auto save = ReadText(state, 1);
     try {
         LoadLevel(save.view());
     } catch (const QJException& error) {
@@ -66,7 +66,7 @@ com::qjstring ReadVariableText(lua_State* state, int index) {
 }
 
 int SetVariable(lua_State* state) {
-    rtl::ConsoleVariable& variable = RequireVariable(lua::lua_values<com::qjstring>::get(state, 1));
+    rtl::ConsoleVariable& variable = RequireVariable(ReadText(state, 1));
     const GameCodeScope subscribers;
     variable.Set(ReadVariableText(state, 2));
     return 0;

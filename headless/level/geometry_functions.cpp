@@ -8,7 +8,7 @@ namespace headless {
 namespace {
 
 int DefineMaterial(lua_State* state) {
-    WGPhysMaterial material{.name = lua::lua_values<com::qjstring>::get(state, 1)};
+    WGPhysMaterial material{.name = ReadText(state, 1)};
     const Options options(state, 2, {"hit_chance", "penetration_chance", "absorption", "climbable"});
     material.hitChance = options.Get("hit_chance", material.hitChance);
     material.penetrationChance = options.Get("penetration_chance", material.penetrationChance);
@@ -18,12 +18,8 @@ int DefineMaterial(lua_State* state) {
     return 0;
 }
 
-int ReadMaterial(const Options& options) {
-    const auto name = options.Find<com::qjstring>("material");
-    const int material = name ? GetMaterialServer().FindMaterial(*name) : MaterialServer::DEFAULT_MATERIAL;
-    if (material < 0)
-        Options::Refuse("material", "there is no material '" + *name + "'");
-    return material;
+int ReadMaterialIndex(const Options& options) {
+    return GetMaterialServer().FindMaterial(ReadMaterial(options, MaterialServer::DEFAULT));
 }
 
 std::vector<mt::Face> ReadFaces(const Options& options) {
@@ -47,18 +43,16 @@ std::vector<mt::Face> ReadFaces(const Options& options) {
 int MakeBox(lua_State* state) {
     const Options options(state, 1, {"center", "size", "angles", "material"});
     const auto center = options.Get<mt::Vector3>("center");
-    const auto size = options.Require<mt::Vector3>("size");
+    const auto size = ReadSize(options);
     const auto angles = options.Get<mt::Angles>("angles");
-    const int material = ReadMaterial(options);
-    if (std::min({size.x, size.y, size.z}) < 0)
-        Options::Refuse("size", "must not be negative");
+    const int material = ReadMaterialIndex(options);
     return lua::PushEntity(state,
                            &CreateFixture<Solid>(size, mt::MatrixAf::MatrixDirectTransform(center, angles), material));
 }
 
 int MakeMesh(lua_State* state) {
     const Options options(state, 1, {"vertices", "faces", "material"});
-    const int material = ReadMaterial(options);
+    const int material = ReadMaterialIndex(options);
     return lua::PushEntity(state, &CreateFixture<Solid>(ReadFaces(options), material));
 }
 

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "engine/geometry/wg_engine.h"
 #include "headless/animation/catalog.h"
 #include "headless/level/functions.h"
 #include "headless/level/options.h"
@@ -38,16 +37,9 @@ float GetWithin(const Options& options, const char* key, float fallback, float l
     return value;
 }
 
-com::qjstring ReadMaterial(const Options& options) {
-    const auto name = options.Find<com::qjstring>("material");
-    if (name && wgd::WGEngine::Get().GetMatServer().FindMaterial(*name) < 0)
-        Options::Refuse("material", "unknown material '" + *name + "'");
-    return name.value_or(com::qjstring());
-}
-
 int DefineModelFromScript(lua_State* state) {
     ModelFile model;
-    model.name = lua::lua_values<com::qjstring>::get(state, 1);
+    model.name = ReadText(state, 1);
     const Options options(state, 2, {"bones", "animations", "material", "hit_boxes", "revision"});
     for (const auto& [name, offset] : options.Get<NamedValues<mt::Vector3>>("bones"))
         model.bones.push_back({name, offset});
@@ -56,7 +48,7 @@ int DefineModelFromScript(lua_State* state) {
             Options::Refuse("animations", "'" + name + "' must not be negative");
         model.animations[name] = seconds;
     }
-    model.material = ReadMaterial(options);
+    model.material = ReadMaterial(options, EMPTY_STRING);
     model.hitBoxes = options.Find<std::vector<HitBox>>("hit_boxes");
     model.revision = options.Get("revision", model.revision);
     DefineModel(model);
@@ -81,8 +73,8 @@ void ReadDamageFactors(const Options& options, eg::CreatureConstData& data) {
 fpp<eg::CreatureConstData> ReadConstData(const Options& options) {
     const auto data = MakeCounted<eg::CreatureConstData>();
     data->modelName = options.Get<com::qjstring>("model", PLAIN_MODEL);
-    data->radius = GetWithin(options, "radius", 0.4f, SMALLEST_SIZE);
-    data->height = GetWithin(options, "height", 1.8f, SMALLEST_SIZE);
+    data->radius = GetWithin(options, "radius", MAN_RADIUS, SMALLEST_SIZE);
+    data->height = GetWithin(options, "height", MAN_HEIGHT, SMALLEST_SIZE);
     data->duckFactor = GetWithin(options, "duck", 0.5f, SMALLEST_SIZE, 1);
     data->braking = GetWithin(options, "braking", 20, 0);
     data->kneeHeight = data->height * KNEE_HEIGHT;
@@ -119,7 +111,7 @@ smd::QJSmdBotItem::SaveBlock ReadBotItem(const Options& options, const eg::Creat
 }
 
 int DefineBotFileFromScript(lua_State* state) {
-    const auto name = lua::lua_values<com::qjstring>::get(state, 1);
+    const auto name = ReadText(state, 1);
     const Options options(state, 2,
                           {"radius", "height", "duck", "walk_speed", "run_speed", "braking", "moves", "armed", "flies",
                            "jumps", "climbs", "ranges", "model", "damage_factors", "bot_item"});

@@ -48,7 +48,7 @@ bool Crate::QueryBox(mt::Box3D& box) const {
 
 void Crate::OnHeavyUpdate() {
     SetContent(m_bUsable ? eg::EF_USABLE : eg::EF_CRATE);
-    m_iMaterial = std::max(GetMaterialServer().FindMaterial(m_sMaterial), MaterialServer::DEFAULT_MATERIAL);
+    m_iMaterial = GetMaterialServer().FindMaterialOrDefault(m_sMaterial);
     m_body.Init(m_vecSize, m_fMass, m_iMaterial);
     m_body.SetCenter(m_vecOrigin);
     m_body.Turn(true);

@@ -2,6 +2,7 @@
 
 #include "engine/geometry/world_object.h"
 #include "engine/kernel/base_creature.h"
+#include "headless/geometry/material_server.h"
 #include "headless/physics/crate_body.h"
 
 namespace headless {
@@ -18,7 +19,7 @@ public:
         mt::Vector3 center;
         mt::Vector3 size{1, 1, 1};
         float mass = 10;
-        com::qjstring material = "default";
+        com::qjstring material = MaterialServer::DEFAULT;
         bool usable = false;
     };
 
