@@ -7,6 +7,7 @@
 #include "headless/ai/navigation.h"
 #include "headless/kernel/entities.h"
 #include "headless/kernel/game_code.h"
+#include "headless/kernel/walk.h"
 
 ai::QJAIManagerAbst* eg::g_pAIManager = nullptr;
 
@@ -34,14 +35,12 @@ void StopAI() {
 void AIManager::Tick() {
     RemoveBotsOf(nullptr);
     const u32 step = eg::g_pTimeManager->GetFrameMs();
-    const std::size_t count = m_bots.size();
-    for (std::size_t i = 0; i < std::min(count, m_bots.size()); ++i) {
-        const eg::BaseCreature* creature = m_bots[i]->FindCreature();
-        if (!Exists(creature))
-            continue;
-        const GameCodeScope scope(creature);
-        m_bots[i]->Step(step);
-    }
+    ForEachPresent(m_bots, [step](AIBot& bot) {
+        if (const eg::BaseCreature* creature = bot.FindCreature(); Exists(creature)) {
+            const GameCodeScope scope(creature);
+            bot.Step(step);
+        }
+    });
 }
 
 u32 AIManager::CountFreeBots() {

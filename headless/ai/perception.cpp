@@ -4,8 +4,8 @@
 #include "engine/ai/from_ai.h"
 #include "engine/geometry/tracer.h"
 #include "engine/kernel/base_creature.h"
-#include "engine/kernel/managers.h"
 #include "headless/ai/countdown.h"
+#include "headless/kernel/entities.h"
 
 namespace headless {
 namespace {
@@ -15,7 +15,7 @@ u32 Edge(bool before, bool after, u32 onBit, u32 offBit) { return before == afte
 }  // namespace
 
 eg::BaseCreature* Perception::GetHero() const {
-    eg::BaseCreature* hero = eg::g_pEntityManager ? eg::g_pEntityManager->GetHero() : nullptr;
+    eg::BaseCreature* hero = FindHero();
     return hero == &m_creature ? nullptr : hero;
 }
 

@@ -59,9 +59,8 @@ void Model::SetBotFilename(const com::qjstring& botFilename) {
 }
 
 void Model::StepAll() {
-    hrc::ForEachChild(s_models, [](hrc::CHierarchy& node) {
-        static_cast<Node&>(node).GetHosted()->Step(eg::g_pTimeManager->GetTime(), eg::g_pTimeManager->GetFrameMs());
-    });
+    const eg::TimeManager& time = *eg::g_pTimeManager;
+    hrc::ForEachHosted<Model>(s_models, [&time](Model& model) { model.Step(time.GetTime(), time.GetFrameMs()); });
 }
 
 void Model::Step(u32 now, u32 milliseconds) {

@@ -2,7 +2,7 @@
 
 #include "engine/gui.h"
 #include "engine/kernel/base_creature.h"
-#include "engine/kernel/managers.h"
+#include "headless/kernel/entities.h"
 
 namespace eg {
 namespace {
@@ -59,7 +59,7 @@ bool TestTracer::TraceLook(const mt::Vector3& from, const mt::Vector3& to, const
 
 void PrintDebugTrace(DebugTraceMessageTarget& target, const mt::Vector3& from, const mt::Vector3& ray) {
     // The ray starts inside the hero's head.
-    const wgd::WGActorIDSkipper skipHero(g_pEntityManager ? g_pEntityManager->GetHero() : nullptr);
+    const wgd::WGActorIDSkipper skipHero(headless::FindHero());
     wgd::WGIntersectPoint hit;
     if (!wgd::WGEngine::Get().DirRayPickShort(from, ray, &hit, &skipHero)) {
         target.UpdateDebugMessage(0, "entity: none\n");

@@ -9,7 +9,7 @@ eg::QJSFXManagerBase* eg::g_pSFXManager = nullptr;
 namespace headless {
 namespace {
 
-std::deque<fpp<Effect>> s_recent;
+Recent<fpp<Effect>> s_recent;
 
 template <class T>
 T ValueOf(const ParamMap& parameters, const com::qjstring& key, const T& fallback = {}) {
@@ -26,7 +26,7 @@ public:
         effect->parameters = parameters;
         effect->Place(ValueOf<mt::Vector3>(parameters, ORIGIN), ValueOf<mt::Angles>(parameters, ANGLES));
         effect->SetMatrix(ValueOf(parameters, TRANSFORM, effect->transform));
-        Remember(s_recent, effect);
+        s_recent.Add(effect);
         return effect;
     }
     bool IsDynamic(const com::qjstring& name) const override { return !name.view().starts_with("static/"); }
@@ -38,13 +38,13 @@ void Effect::BinarySerialize(const fpp<r::Scene>& /*scene*/, io::MemArchive& arc
     archive.Transfer(transform, shown);
 }
 
-const std::deque<fpp<Effect>>& GetRecentEffects() { return s_recent; }
+const std::vector<fpp<Effect>>& GetRecentEffects() { return s_recent.Get(); }
 
 void StartEffects() { eg::g_pSFXManager = &s_manager; }
 
 void StopEffects() {
     eg::g_pSFXManager = nullptr;
-    s_recent.clear();
+    s_recent.Clear();
 }
 
 }  // namespace headless

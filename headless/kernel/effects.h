@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <vector>
 
 #include "engine/kernel/effects.h"
 
@@ -26,7 +26,7 @@ struct Effect final : eg::Effect {
 };
 
 /// The effects that were started last, oldest first.
-const std::deque<fpp<Effect>>& GetRecentEffects();
+const std::vector<fpp<Effect>>& GetRecentEffects();
 
 void StartEffects();
 void StopEffects();

@@ -90,6 +90,8 @@ eg::Entity* FindEntity(u32 id) {
     return found == s_entitiesById.end() ? nullptr : found->second;
 }
 
+eg::BaseCreature* FindHero() { return eg::g_pEntityManager ? eg::g_pEntityManager->GetHero() : nullptr; }
+
 bool Exists(const eg::Entity* entity) { return entity && entity->GetRecord().life == eg::EntityRecord::Life::ALIVE; }
 bool IsFixture(const eg::Entity& entity) { return entity.GetId() >= FIRST_FIXTURE_ID; }
 const std::vector<eg::Entity*>& GetEntitySlots() { return s_slots; }

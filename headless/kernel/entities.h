@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/kernel/entity.h"
+#include "engine/kernel/managers.h"
+#include "headless/kernel/walk.h"
 
 // The level's entities. There are three sorts:
 // - actors, which the level owns; those whose class has a factory are saved, and a load replaces them all;
@@ -31,6 +33,8 @@ T& CreateFixture(Args&&... args) {
 
 /// Null if no entity has that id.
 eg::Entity* FindEntity(u32 id);
+/// Null without one.
+eg::BaseCreature* FindHero();
 /// False for null, and for an entity that is waiting to be destroyed.
 bool Exists(const eg::Entity* entity);
 bool IsFixture(const eg::Entity& entity);
@@ -42,11 +46,10 @@ const std::vector<eg::Entity*>& GetEntitySlots();
 /// A visitor that calls into the game needs a GameCodeScope around the whole walk.
 template <class Visitor>
 void ForEachEntity(Visitor visit) {
-    const std::vector<eg::Entity*>& slots = GetEntitySlots();
-    for (std::size_t i = 0, count = slots.size(); i < count; ++i) {
-        if (Exists(slots[i]))
-            visit(*slots[i]);
-    }
+    ForEachPresent(GetEntitySlots(), [&visit](eg::Entity& entity) {
+        if (Exists(&entity))
+            visit(entity);
+    });
 }
 
 /// The stage of a frame in which each entity gets its `TimeTick`.

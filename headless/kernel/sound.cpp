@@ -7,7 +7,7 @@ eg::SoundManager* eg::g_pSoundManager = nullptr;
 namespace headless {
 namespace {
 
-std::deque<fpp<Sound>> s_recent;
+Recent<fpp<Sound>> s_recent;
 
 class Template final : public eg::SoundTemplate {
 public:
@@ -29,7 +29,7 @@ private:
         const auto sound = MakeCounted<Sound>();
         sound->settings = m_settings;
         sound->position = position;
-        Remember(s_recent, sound);
+        s_recent.Add(sound);
         return sound;
     }
 
@@ -43,13 +43,13 @@ public:
 
 }  // namespace
 
-const std::deque<fpp<Sound>>& GetRecentSounds() { return s_recent; }
+const std::vector<fpp<Sound>>& GetRecentSounds() { return s_recent.Get(); }
 
 void StartSound() { eg::g_pSoundManager = &s_manager; }
 
 void StopSound() {
     eg::g_pSoundManager = nullptr;
-    s_recent.clear();
+    s_recent.Clear();
 }
 
 }  // namespace headless

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <deque>
 #include <optional>
+#include <vector>
 
 #include "engine/kernel/sound.h"
 
@@ -29,7 +29,7 @@ struct Sound final : eg::SoundInstance {
 };
 
 /// The sounds that were started last, oldest first.
-const std::deque<fpp<Sound>>& GetRecentSounds();
+const std::vector<fpp<Sound>>& GetRecentSounds();
 
 void StartSound();
 void StopSound();

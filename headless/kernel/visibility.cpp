@@ -1,13 +1,13 @@
 #include "headless/kernel/visibility.h"
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "engine/kernel/base_creature.h"
-#include "engine/kernel/managers.h"
 #include "engine/kernel/visual_object.h"
+#include "headless/kernel/entities.h"
 #include "headless/kernel/game_code.h"
+#include "headless/kernel/walk.h"
 
 namespace headless {
 namespace {
@@ -28,7 +28,7 @@ struct Viewer {
 };
 
 std::optional<Viewer> FindViewer() {
-    eg::BaseCreature* hero = eg::g_pEntityManager ? eg::g_pEntityManager->GetHero() : nullptr;
+    eg::BaseCreature* hero = FindHero();
     if (!hero)
         return std::nullopt;
     return Viewer{hero->QueryVisualObject(), hero->GetOrigin(), hero->GetCameraPosition(),
@@ -49,12 +49,10 @@ vm::VisualObject::Standing Judge(const vm::VisualObject& object, const std::opti
 template <class Choice>
 void JudgeAll(Choice isChosen) {
     const std::optional<Viewer> viewer = FindViewer();
-    // A handler may add objects, which wait for the next stage.
-    const std::size_t count = s_objects.size();
-    for (std::size_t i = 0; i < std::min(count, s_objects.size()); ++i) {
-        if (isChosen(*s_objects[i]))
-            s_objects[i]->VO_SetStanding(Judge(*s_objects[i], viewer));
-    }
+    ForEachPresent(s_objects, [&](vm::VisualObject& object) {
+        if (isChosen(object))
+            object.VO_SetStanding(Judge(object, viewer));
+    });
 }
 
 }  // namespace

@@ -85,10 +85,7 @@ void StartScripts() {
 }
 
 void StopScripts() {
-    for (eg::Entity* helper : GetEntitySlots()) {
-        if (helper)
-            ReleaseActorObject(*helper);
-    }
+    ForEachPresent(GetEntitySlots(), ReleaseActorObject);
     if (s_pMainState)
         lua_close(std::exchange(s_pMainState, nullptr));
 }

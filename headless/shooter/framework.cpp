@@ -81,7 +81,7 @@ void TickShooterEngine() {
     headless::RunStage(headless::ZoneNewcomers);
     headless::RunStage(headless::TickAI);
 
-    headless::SimulatePhysics();
+    headless::RunStage(headless::SimulatePhysics);
 
     headless::RunStage(headless::FlyHarpoons);
 
