@@ -3,12 +3,14 @@
 #include "binding/archive.h"
 #include "engine/geometry/wg_engine.h"
 #include "engine/kernel/managers.h"
+#include "engine/runtime/console.h"
 #include "headless/animation/model.h"
 
 namespace eg {
 namespace {
 
-constexpr float GRAVITY = 9.8f;
+const rtl::QJBBVar ph_StandartGravityValue("ph_StandartGravityValue");
+
 constexpr float TOP_FALL_SPEED = 50;
 /// It falls no longer than this in one update, however long it has gone without.
 constexpr float LONGEST_STEP = 1;
@@ -54,7 +56,8 @@ void RagDollController::Update() {
 }
 
 void RagDollController::Fall(float seconds) {
-    m_fFallSpeed = std::fmax(0.0f, std::fmin(m_fFallSpeed + GRAVITY * seconds, TOP_FALL_SPEED));
+    const float gravity = ph_StandartGravityValue.GetFloat();
+    m_fFallSpeed = std::fmax(0.0f, std::fmin(m_fFallSpeed + gravity * seconds, TOP_FALL_SPEED));
     const mt::Vector3 above = m_pose.GetTranslation() + mt::Vector3{0, CLEARANCE, 0};
     const mt::Vector3 down{0, -CLEARANCE - m_fFallSpeed * seconds, 0};
 

@@ -30,6 +30,14 @@ u32 TakeFreeId(u32& next) {
     return next++;
 }
 
+template <class Visitor>
+void ForEachFixture(Visitor visit) {
+    for (u32 id = FIRST_FIXTURE_ID; id < s_uiNextFixtureId; ++id) {
+        if (eg::Entity* fixture = FindEntity(id); Exists(fixture))
+            visit(*fixture);
+    }
+}
+
 }  // namespace
 
 u32 ListEntity(eg::Entity& entity) {
@@ -90,6 +98,19 @@ eg::Entity* FindEntity(u32 id) {
     return found == s_entitiesById.end() ? nullptr : found->second;
 }
 
+eg::Entity* FindEntityByName(const com::qjstring& name) {
+    for (eg::Entity* entity : s_slots) {
+        if (Exists(entity) && entity->GetName() == name)
+            return entity;
+    }
+    eg::Entity* found = nullptr;
+    ForEachFixture([&](eg::Entity& fixture) {
+        if (!found && fixture.GetName() == name)
+            found = &fixture;
+    });
+    return found;
+}
+
 eg::BaseCreature* FindHero() { return eg::g_pEntityManager ? eg::g_pEntityManager->GetHero() : nullptr; }
 
 bool Exists(const eg::Entity* entity) { return entity && entity->GetRecord().life == eg::EntityRecord::Life::ALIVE; }
@@ -114,10 +135,7 @@ void DestroyActors() {
 
 void DestroyLevel() {
     DestroyActors();
-    for (u32 id = FIRST_FIXTURE_ID; id < s_uiNextFixtureId; ++id) {
-        if (eg::Entity* fixture = FindEntity(id))
-            fixture->Delete();
-    }
+    ForEachFixture([](eg::Entity& fixture) { fixture.Delete(); });
     RunDeferredWork();
     s_uiNextId = FIRST_ID;
     s_uiNextFixtureId = FIRST_FIXTURE_ID;

@@ -33,6 +33,8 @@ T& CreateFixture(Args&&... args) {
 
 /// Null if no entity has that id.
 eg::Entity* FindEntity(u32 id);
+/// The oldest actor of that name, or else the oldest fixture; null if there is none.
+eg::Entity* FindEntityByName(const com::qjstring& name);
 /// Null without one.
 eg::BaseCreature* FindHero();
 /// False for null, and for an entity that is waiting to be destroyed.

@@ -18,13 +18,7 @@ void ActorManager::UnregisterHero(BaseCreature* hero) {
 BaseCreature* ActorManager::GetHero() const { return m_hero.Get(); }
 
 Entity* ActorManager::FindByName(const com::qjstring& name) const {
-    if (name.empty())
-        return nullptr;
-    for (Entity* entity : headless::GetEntitySlots()) {
-        if (headless::Exists(entity) && entity->GetName() == name)
-            return entity;
-    }
-    return nullptr;
+    return name.empty() ? nullptr : headless::FindEntityByName(name);
 }
 
 }  // namespace eg

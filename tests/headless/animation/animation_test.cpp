@@ -237,6 +237,16 @@ TEST_F(Animation, ARagDollDropsToTheFloorAndStandsUpAgain) {
     EXPECT_THAT(Shoot(2, -2), ElementsAre(0));
 }
 
+TEST_F(Animation, ARagDollFallsByTheGravityOfTheLevel) {
+    Run("console.set('ph_StandartGravityValue', 2)");
+    eg::RagDollController doll(&Controller(), &It(), {}, 0, true);
+    for (int frame = 0; frame < 100; ++frame) {
+        Wait();
+        doll.Update();
+    }
+    EXPECT_NEAR(GetModel().GetRootPosition().y, -1, 0.02);
+}
+
 TEST_F(Animation, ABotsModelSurvivesASave) {
     Run(R"(level.box{center = {y = -0.5}, size = {x = 9, y = 1, z = 9}}
            level.delete(it)

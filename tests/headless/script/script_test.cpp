@@ -53,6 +53,16 @@ TEST_F(Script, AnActorIsOneObjectThatOffersItsClassAndKeepsWhatIsStored) {
     EXPECT_THAT(TakeErrors(), HasSubstr("ActorClasses.Typo"));
 }
 
+TEST_F(Script, ASolidIsFoundByItsNameToo) {
+    Run(R"(
+        local wall = level.box{size = {x = 1, y = 1, z = 1}}
+        wall.uniqueName = "wall"
+        assert(level.find("wall") == wall)
+        level.delete(wall)
+        assert(level.find("wall") == nil)
+    )");
+}
+
 TEST_F(Script, AHandlerIsSoughtInTheActorThenItsClassThenWhatThatInherits) {
     Run(R"(
         local function says(word) return function(self) assert(self == p); print(word) end end
