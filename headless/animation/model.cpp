@@ -63,6 +63,26 @@ void Model::StepAll() {
     hrc::ForEachHosted<Model>(s_models, [&time](Model& model) { model.Step(time.GetTime(), time.GetFrameMs()); });
 }
 
+std::optional<Model::BodyPartAddress> Model::GetAddressOf(const eg::Entity& part) {
+    std::optional<BodyPartAddress> address;
+    hrc::ForEachHosted<Model>(s_models, [&](const Model& model) {
+        for (u32 bone = 0; bone < model.m_bodyParts.size(); ++bone) {
+            if (model.m_bodyParts[bone].get() == &part)
+                address = BodyPartAddress{model.m_owner.GetId(), bone};
+        }
+    });
+    return address;
+}
+
+eg::BodyPartEntity* Model::FindBodyPart(const BodyPartAddress& address) {
+    eg::BodyPartEntity* part = nullptr;
+    hrc::ForEachHosted<Model>(s_models, [&](Model& model) {
+        if (model.m_owner.GetId() == address.ownerId)
+            part = model.GetBodyPart(address.bone);
+    });
+    return part;
+}
+
 void Model::Step(u32 now, u32 milliseconds) {
     const float seconds = mt::ToSeconds(milliseconds);
     mt::Vector3 travel = m_vecPosition - std::exchange(m_vecLastPosition, m_vecPosition);

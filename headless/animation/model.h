@@ -50,6 +50,16 @@ public:
     /// The animation stage of a frame.
     static void StepAll();
 
+    /// What finds a body part again after a load, which makes its model anew.
+    struct BodyPartAddress {
+        u32 ownerId = 0;
+        u32 bone = 0;
+    };
+    /// Nothing for an entity that is no body part.
+    static std::optional<BodyPartAddress> GetAddressOf(const eg::Entity& part);
+    /// Null if that creature has no such bone.
+    static eg::BodyPartEntity* FindBodyPart(const BodyPartAddress& address);
+
     MeshModel* GetMeshModel() override { return this; }
     AnimController* GetAnimController() override { return &m_controller; }
     MotionController& GetMotionController() override { return m_motion; }

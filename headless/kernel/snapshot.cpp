@@ -2,6 +2,7 @@
 
 #include "binding/archive.h"
 #include "binding/math/random.h"
+#include "headless/animation/model.h"
 #include "headless/kernel/classes.h"
 #include "headless/kernel/clock.h"
 #include "headless/kernel/entities.h"
@@ -15,7 +16,7 @@
 namespace headless {
 namespace {
 
-constexpr u32 MIN_ACTOR_SIZE = 5 * sizeof(u32);
+constexpr u32 MIN_ACTOR_SIZE = 6 * sizeof(u32);
 
 template <class Writer>
 com::qjstring WriteBlock(const com::qjstring& name, Writer write) {
@@ -63,14 +64,6 @@ bool IsSaved(const eg::Entity& entity) {
     return entity.GetRecord().ownedByLevel && FindFactory(*entity.GetClassMetadata());
 }
 
-/// The child of a helper is saved as a child of what that helper belongs to.
-u32 GetSavedParentId(const eg::Entity& entity) {
-    const eg::Entity* parent = entity.GetParent();
-    while (parent && !IsFixture(*parent) && !IsSaved(*parent))
-        parent = parent->GetParent();
-    return parent ? parent->GetId() : 0;
-}
-
 }  // namespace
 
 Snapshot Snapshot::Take() {
@@ -88,10 +81,11 @@ Snapshot Snapshot::Take() {
         const meta::Table* table = entity->GetClassMetadata();
         snapshot.m_actors.push_back(
             {.id = entity->GetId(),
-             .parentId = GetSavedParentId(*entity),
+
              .table = table,
              .properties = WriteBlock(table->GetName(), [&](auto& archive) { TransferProperties(archive, *entity); }),
              .bytes = WriteBlock(table->GetName(), [&](auto& archive) { entity->BinarySerialize(archive); })});
+        snapshot.m_actors.back().NoteParent(entity->GetParent());
     }
     snapshot.m_storedValues = WriteBlock("script values", [&](auto& archive) { WriteStoredValues(archive, entities); });
     return snapshot;
@@ -118,9 +112,30 @@ void Snapshot::BinarySerialize(io::MemArchive& archive) {
     archive.Transfer(m_storedValues);
 }
 
+/// The child of an actor that is not saved goes to that actor's parent.
+void Snapshot::Actor::NoteParent(const eg::Entity* parent) {
+    while (parent && parent->GetRecord().ownedByLevel && !IsFixture(*parent) && !IsSaved(*parent))
+        parent = parent->GetParent();
+    if (!parent)
+        return;
+    if (parent->GetRecord().ownedByLevel) {
+        parentId = parent->GetId();
+    } else if (const auto address = Model::GetAddressOf(*parent)) {
+        parentId = address->ownerId;
+        parentBone = address->bone;
+    }
+}
+
+void Snapshot::Actor::HangOnBodyPart(eg::Entity& entity) const {
+    if (parentBone == NO_BONE || parentId >= id)
+        return;
+    if (eg::Entity* part = Model::FindBodyPart({parentId, parentBone}))
+        part->Insert(&entity);
+}
+
 void Snapshot::Actor::BinarySerialize(io::MemArchive& archive) {
     com::qjstring className = table ? table->GetName() : EMPTY_STRING;
-    archive.Transfer(id, parentId, className, properties, bytes);
+    archive.Transfer(id, parentId, parentBone, className, properties, bytes);
     if (archive.IsWriting())
         return;
     table = FindActorClass(className);
@@ -145,8 +160,10 @@ void Snapshot::Restore(KeptActorObjects* kept) const {
     // An update is built on the saved state, but may put part of it back to how a new actor starts.
     ReadProperties(entities);
     storedValues.GiveTo(entities);
-    for (eg::Entity* entity : entities)
-        entity->UpdateProperties();
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+        m_actors[i].HangOnBodyPart(*entities[i]);
+        entities[i]->UpdateProperties();
+    }
     ReadProperties(entities);
     storedValues.GiveTo(entities);
 
@@ -170,7 +187,7 @@ std::vector<eg::Entity*> Snapshot::CreateActors() const {
     for (const Actor& actor : m_actors) {
         if (FindEntity(actor.id))
             throw readError(com::va("the entity id %u is taken", actor.id));
-        eg::Entity* parent = FindEntity(actor.parentId);
+        eg::Entity* parent = actor.parentBone == Actor::NO_BONE ? FindEntity(actor.parentId) : nullptr;
         ExpectEntityId(actor.id);
         std::unique_ptr<eg::Entity> entity = CreateEntity(*actor.table);
         entities.push_back(entity.get());

@@ -25,12 +25,18 @@ public:
 
 private:
     struct Actor {
+        static constexpr u32 NO_BONE = 0xFFFFFFFF;
+
         u32 id = 0;
-        u32 parentId = 0;  ///< 0 for none.
+        u32 parentId = 0;          ///< 0 for none.
+        u32 parentBone = NO_BONE;  ///< With one, it hangs on that body part of the parent.
         const meta::Table* table = nullptr;
         com::qjstring properties;
         com::qjstring bytes;  ///< Of its `BinarySerialize`.
 
+        void NoteParent(const eg::Entity* parent);
+        /// The parent must have had its update, which makes its model.
+        void HangOnBodyPart(eg::Entity& entity) const;
         void BinarySerialize(io::MemArchive& archive);
     };
 

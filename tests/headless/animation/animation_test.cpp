@@ -247,6 +247,15 @@ TEST_F(Animation, ARagDollFallsByTheGravityOfTheLevel) {
     EXPECT_NEAR(GetModel().GetRootPosition().y, -1, 0.02);
 }
 
+TEST_F(Animation, WhatHangsOnABodyPartHangsThereAfterALoad) {
+    Run(R"(level.delete(it)
+           local bot = level.spawn("Bot2", {botFilename = "actor", botType = "butcher", uniqueName = "bot"})
+           level.spawn("sensor", {uniqueName = "halo"}, bot:GetBodyPartByBoneIndex(2))
+           assert(level.load(level.save())))");
+    EXPECT_EQ(Actor("level.find('halo')").GetParent(), &Actor("level.find('bot'):GetBodyPartByBoneIndex(2)"));
+    Run("level.delete(level.find('bot')) level.wait(0) assert(not level.find('halo'))");
+}
+
 TEST_F(Animation, ABotsModelSurvivesASave) {
     Run(R"(level.box{center = {y = -0.5}, size = {x = 9, y = 1, z = 9}}
            level.delete(it)
