@@ -8,6 +8,7 @@
 #include "headless/kernel/game_code.h"
 #include "headless/script/actor_object.h"
 #include "headless/script/native_call.h"
+#include "headless/script/scalars.h"
 
 namespace headless {
 namespace {
@@ -79,6 +80,7 @@ void StartScripts() {
     const StackGuard guard(s_pMainState);
     luaL_openlibs(s_pMainState);
     lua_register(s_pMainState, "print", Print);
+    lua_register(s_pMainState, "pairs", OrderedPairs);
     for (const char* category : {"ActorClasses", "CreatureClasses", "WeaponClasses"})
         PushGlobalTable(s_pMainState, category);
     InstallExportedFunctions();

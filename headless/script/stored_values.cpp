@@ -1,49 +1,19 @@
 #include "headless/script/stored_values.h"
 
-#include <algorithm>
 #include <lua.hpp>
-#include <optional>
-#include <variant>
 
 #include "binding/archive.h"
-#include "headless/kernel/entities.h"
 #include "headless/script/actor_object.h"
 #include "headless/script/machine.h"
+#include "headless/script/scalars.h"
 
 // The tables are written one after another, each as keys and values and an END. They are numbered from 1: first
 // one for each actor, then the others as they are first met. So neither direction needs recursion.
 namespace headless {
 namespace {
 
+/// The first five are the alternatives of a Scalar, in their order.
 enum class Tag : u32 { BOOLEAN, INTEGER, NUMBER, TEXT, ACTOR, TABLE, END };
-
-enum class ActorId : u32 {};
-
-/// Any value but a table. The index of an alternative is its tag.
-using Scalar = std::variant<bool, lua_Integer, lua_Number, com::qjstring, ActorId>;
-
-std::optional<Scalar> ToScalar(lua_State* state, int index) {
-    if (lua_isboolean(state, index))
-        return lua_toboolean(state, index) != 0;
-    if (lua_isinteger(state, index))
-        return lua_tointeger(state, index);
-    if (lua_type(state, index) == LUA_TNUMBER)
-        return lua_tonumber(state, index);
-    if (lua_type(state, index) == LUA_TSTRING)
-        return lua::lua_values<com::qjstring>::get(state, index);
-    if (const eg::Entity* entity = ToEntity(state, index); Exists(entity))
-        return ActorId{entity->GetId()};
-    return std::nullopt;
-}
-
-struct ScalarPusher {
-    void operator()(lua_Integer value) const { lua_pushinteger(state, value); }
-    void operator()(lua_Number value) const { lua_pushnumber(state, value); }
-    void operator()(ActorId id) const { lua::PushEntity(state, FindEntity(static_cast<u32>(id))); }
-    void operator()(const auto& value) const { lua::PushValue(state, value); }
-
-    lua_State* state;
-};
 
 class Writer {
 public:
@@ -79,20 +49,9 @@ private:
         return m_uiTableCount;
     }
 
-    /// Of the table on top. Lua's own order differs from run to run.
-    std::vector<Scalar> GetSortedKeys() const {
-        std::vector<Scalar> keys;
-        for (lua_pushnil(m_pState); lua_next(m_pState, -2); lua_pop(m_pState, 1)) {
-            if (const std::optional<Scalar> key = ToScalar(m_pState, -2))
-                keys.push_back(*key);
-        }
-        std::sort(keys.begin(), keys.end());
-        return keys;
-    }
-
     /// Pops it.
     void WriteTable() {
-        for (const Scalar& key : GetSortedKeys()) {
+        for (const Scalar& key : GetScalarKeys(m_pState, -1)) {
             const StackGuard guard(m_pState);
             std::visit(ScalarPusher{m_pState}, key);
             if (lua_rawget(m_pState, -2) == LUA_TTABLE) {

@@ -53,6 +53,18 @@ TEST_F(Script, AnActorIsOneObjectThatOffersItsClassAndKeepsWhatIsStored) {
     EXPECT_THAT(TakeErrors(), HasSubstr("ActorClasses.Typo"));
 }
 
+TEST_F(Script, PairsGoesInAnOrderThatNoAddressDecides) {
+    Run(R"(
+        local younger = level.spawn("level")
+        local t = {2, 3, [{}] = 9, [younger] = 8, [p] = 7, pear = 6, fig = "cleared", apple = 5, [0.5] = 4, [true] = 1}
+        local seen = ""
+        for _, value in pairs(t) do seen, t.fig = seen .. value, nil end
+        assert(seen == "123456789", seen)
+        for key in pairs(setmetatable({}, {__pairs = function() return next, {own = 1} end})) do seen = key end
+        assert(seen == "own" and not pcall(pairs, nil))
+    )");
+}
+
 TEST_F(Script, ASolidIsFoundByItsNameToo) {
     Run(R"(
         local wall = level.box{size = {x = 1, y = 1, z = 1}}
