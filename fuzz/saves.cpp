@@ -8,6 +8,7 @@
 #include "fuzz/silence.h"
 #include "headless/kernel/clock.h"
 #include "headless/kernel/entities.h"
+#include "headless/kernel/entity_list.h"
 #include "headless/kernel/save_game.h"
 #include "tests/support/running_game.h"
 
@@ -21,8 +22,10 @@ constexpr std::size_t MAX_SMEAR = 16;
 constexpr int MAX_NUDGE = 8;  ///< Makes of an id, a state or a count another that is nearly right.
 
 /// As floats: NaN, the infinities, the largest, a huge, a tiny and a negative one. As counts most are far too many.
-constexpr u32 NASTY_WORDS[] = {0x7FC00000, 0x7F800000, 0xFF800000, 0x7F7FFFFF, 0x5F000000, 1,
-                               0xBF800000, 0,          0xFFFFFFFF, 0x80000000, 0x7FFFFFFF};
+/// The last is the highest id.
+constexpr u32 NASTY_WORDS[] = {0x7FC00000, 0x7F800000, 0xFF800000, 0x7F7FFFFF,
+                               0x5F000000, 1,          0xBF800000, 0,
+                               0xFFFFFFFF, 0x80000000, 0x7FFFFFFF, headless::SAVED_ID_LIMIT - 1};
 /// A run of one of these is a nasty float wherever the float begins: NaN, huge, large, tiny or zero, of either sign.
 constexpr u8 NASTY_BYTES[] = {0xFF, 0x7F, 0xFE, 0x5F, 0x4F, 0xCB, 0x1F, 0x80, 0};
 

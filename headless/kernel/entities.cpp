@@ -24,10 +24,11 @@ u32 s_uiNextId = FIRST_ID;
 u32 s_uiNextFixtureId = FIRST_FIXTURE_ID;
 u32 s_uiExpectedId = 0;
 
-u32 TakeFreeId(u32& next) {
-    while (s_entitiesById.contains(next))
-        ++next;
-    return next++;
+/// Starts over at the limit, to which a damaged save can bring the count at once.
+u32 TakeFreeId() {
+    while (s_uiNextId >= SAVED_ID_LIMIT || s_entitiesById.contains(s_uiNextId))
+        s_uiNextId = s_uiNextId < SAVED_ID_LIMIT ? s_uiNextId + 1 : FIRST_ID;
+    return s_uiNextId++;
 }
 
 template <class Visitor>
@@ -41,7 +42,7 @@ void ForEachFixture(Visitor visit) {
 }  // namespace
 
 u32 ListEntity(eg::Entity& entity) {
-    const u32 id = s_uiExpectedId ? std::exchange(s_uiExpectedId, 0) : TakeFreeId(s_uiNextId);
+    const u32 id = s_uiExpectedId ? std::exchange(s_uiExpectedId, 0) : TakeFreeId();
     s_entitiesById.emplace(id, &entity);
     if (id < FIRST_FIXTURE_ID) {
         entity.GetRecord().slot = static_cast<u32>(s_slots.size());
@@ -68,7 +69,7 @@ void TidyEntityList() {
 }
 
 void ExpectEntityId(u32 id) { s_uiExpectedId = id; }
-void ExpectFixture() { ExpectEntityId(TakeFreeId(s_uiNextFixtureId)); }
+void ExpectFixture() { ExpectEntityId(s_uiNextFixtureId++); }
 void ReserveEntityIds(u32 highest) { s_uiNextId = std::max(s_uiNextId, highest + 1); }
 
 std::vector<eg::Entity*> GetFamily(eg::Entity& root) {

@@ -5,7 +5,7 @@
 // The kernel's own side of the list of entities.
 namespace headless {
 
-/// No saved actor has this id or a higher one, which leaves a loaded level room for new ones.
+/// No actor has this id or a higher one.
 constexpr u32 SAVED_ID_LIMIT = 0x40000000;
 
 /// Lists an entity that is being constructed, and returns its id.
@@ -16,7 +16,7 @@ void TidyEntityList();
 
 /// The next entity to be constructed gets this id, which must be free.
 void ExpectEntityId(u32 id);
-/// New entities get higher ids than this.
+/// New entities get higher ids than this, as long as there are any.
 void ReserveEntityIds(u32 highest);
 
 /// The entity and all below it, each parent before its children.

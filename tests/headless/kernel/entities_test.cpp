@@ -4,6 +4,7 @@
 #include "binding/math/random.h"
 #include "engine/runtime/system.h"
 #include "headless/kernel/clock.h"
+#include "headless/kernel/entity_list.h"
 #include "headless/kernel/save_game.h"
 #include "tests/support/game.h"
 #include "tests/support/probe.h"
@@ -195,6 +196,17 @@ TEST_F(Saving, ASaveHoldsInAnotherRunOfTheLevelAndIsTheSameThere) {
     EXPECT_EQ(Actor<Probe>("level.find('a')").target.Get(), &secondWall);
     EXPECT_EQ(headless::SaveLevel(), save);
     EXPECT_GT(Actor("spawn('c')").GetId(), Actor("level.find('b')").GetId());
+}
+
+TEST_F(Saving, OneThatHoldsTheLastIdLeavesLaterSavesLoadable) {
+    headless::ExpectEntityId(headless::SAVED_ID_LIMIT - 1);
+    Run(R"(
+        spawn("last")
+        assert(level.load(level.save()))
+        spawn("later")
+        assert(level.load(level.save()))
+        assert(level.find("last") and level.find("later"))
+    )");
 }
 
 TEST_F(Saving, DeepTablesNeedNoStack) {
