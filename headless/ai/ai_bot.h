@@ -16,7 +16,6 @@ public:
     void Step(u32 step);
     /// Null once the creature is gone, after which nothing else may be asked.
     eg::BaseCreature* FindCreature() const { return m_creature.Get(); }
-    const ai::BodySpeed& GetBodySpeed() const { return m_bodySpeed; }
     void BinarySerialize(io::MemArchive& archive);
 
     ai::IToAI* QueryToAI() override { return this; }
@@ -41,7 +40,8 @@ public:
 
     float GetReachDistance(const mt::Vector3& point) const override;
     bool FindWayPoint(mt::Vector3& position, const com::qjstring& name) const override;
-    void SetBodySpeed(const ai::BodySpeed& speed) override { m_bodySpeed = speed; }
+    /// It plans no paths, so the speed does not matter to it.
+    void SetBodySpeed(const ai::BodySpeed& /*speed*/) override {}
 
     void GoTo(bool run, bool jump, float distance) override;
     bool Strafe(float distance, const ai::BotMoveDesc& how) override;
@@ -120,7 +120,6 @@ private:
 
     Order m_order;
     u32 m_uiStayLeft = 0;  ///< In milliseconds.
-    ai::BodySpeed m_bodySpeed;
 
     int m_iRangeQuality = NOT_YET;
     bool m_bWasReloaded = false;  ///< In the step before.

@@ -13,12 +13,6 @@ class AIManager final : public ai::QJAIManagerAbst {
 public:
     static constexpr u32 POOL_SIZE = 50;
 
-    struct Teleport {
-        mt::Obb box;
-        mt::Vector3 receiver;
-        bool usableByBots = false;
-    };
-
     /// Steps each bot, the oldest creature's first. One that a handler makes meanwhile waits for the next frame.
     void Tick();
     const std::vector<std::unique_ptr<AIBot>>& GetBots() const { return m_bots; }
@@ -26,11 +20,9 @@ public:
 
     void SetWayPoint(const com::qjstring& name, const mt::Vector3& position) { m_wayPoints[name] = position; }
     bool FindWayPoint(mt::Vector3& position, const com::qjstring& name) const;
-    /// By their handles.
-    const std::map<int, Teleport>& GetTeleports() const { return m_teleports; }
-    ai::AITeamServerAbstr* GetTeamServer() const { return m_pTeamServer; }
 
-    void SetTeamServer(ai::AITeamServerAbstr* server) override { m_pTeamServer = server; }
+    /// It knows no teams: every bot's one enemy is the hero.
+    void SetTeamServer(ai::AITeamServerAbstr* /*server*/) override {}
     /// It takes the place of any bot that the creature has.
     ai::IBotObject* CreateBotObject(const com::qjstring& name, eg::BaseCreature& creature,
                                     const mt::Angles& angles) override;
@@ -42,14 +34,19 @@ public:
     void UnregisterTeleport(int handle) override { m_teleports.erase(handle); }
 
 private:
+    struct Teleport {
+        mt::Obb box;
+        mt::Vector3 receiver;
+        bool usableByBots = false;
+    };
+
     /// Null stands for the creatures that went without a release.
     void RemoveBotsOf(const eg::BaseCreature* creature);
 
     std::vector<std::unique_ptr<AIBot>> m_bots;  ///< In the order of their creatures' ids.
     std::map<com::qjstring, mt::Vector3> m_wayPoints;
-    std::map<int, Teleport> m_teleports;
+    std::map<int, Teleport> m_teleports;  ///< By their handles.
     int m_iNextTeleport = 0;
-    ai::AITeamServerAbstr* m_pTeamServer = nullptr;
 };
 
 /// Only while the AI runs.

@@ -37,8 +37,6 @@ public:
     }
 
     void UpdateAnimation(u32 now, bool /*force*/) override { m_uiPoseTime = now; }
-    /// The time that a screen would show it at.
-    u32 GetPoseTime() const { return m_uiPoseTime; }
 
     const smd::QJSmdAnimState& GetCurrentState() const override { return m_modifiers.GetCurrent(); }
     const smd::QJSmdAnimState& GetNextState() const override { return m_modifiers.GetNext(); }
@@ -85,7 +83,7 @@ private:
 
     Skeleton m_skeleton;
     Model* m_pOwner;
-    u32 m_uiPoseTime = 0;
+    u32 m_uiPoseTime = 0;  ///< What its events are stamped with.
     ModifierTrack m_modifiers;
     std::vector<Channel> m_channels;  ///< Those that play, in the order of their starts.
     std::vector<smd::AnimEvent> m_events;

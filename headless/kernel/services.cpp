@@ -1,5 +1,7 @@
 #include "headless/kernel/services.h"
 
+#include <vector>
+
 #include "binding/log.h"
 
 namespace eg {
@@ -50,7 +52,5 @@ void Services::Stop() {
     for (; !s_standing.empty(); s_standing.pop_back())
         s_standing.back()->destroy();
 }
-
-const ServiceList& Services::GetRegistered() { return s_registered; }
 
 }  // namespace eg

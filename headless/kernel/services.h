@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/kernel/services.h"
 
 namespace eg::Services {
@@ -11,7 +9,5 @@ namespace eg::Services {
 void Start();
 /// Destroys those that stand, the last first.
 void Stop();
-
-const std::vector<const ServiceRegistrator*>& GetRegistered();
 
 }  // namespace eg::Services
