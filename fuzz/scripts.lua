@@ -117,6 +117,47 @@ local function shoot()
   }))
 end
 
+local function shoot_at()
+  local target = actor().origin
+  remember(level.spawn(pick{"Bullet", "HomingBullet"}, {
+    origin = {x = target.x, y = target.y + pick{0, 0.2, 1}, z = target.z - 1}, speed = pick{60, amount()},
+    mass = amount(), damage = amount(), liveTime = 9, startTime = level.time() / 1000, luaSubclassName = "Extra",
+  }))
+end
+
+local function tune_bot()
+  local target = bot()
+  for _ = 0, byte() % 8 do target:SetBotParamF(pick(parameters), number()) end
+end
+
+local function set_variables()
+  local start, setting = byte(), pick{number, number, number, text, function() return "+" end}()
+  for index = start, start + byte() % 8 do console.set(variables[index % #variables + 1], setting) end
+end
+
+local function length() return math.min(math.abs(amount()), 1000) end
+local definitions = {
+  function() level.waypoint(pick{"a", "b", "c"}, vector()) end,
+  function() remember(level.mesh{vertices = {vector(), vector(), vector()}, faces = {{1, 2, 3}, {3, 2, 2}}}) end,
+  function()
+    level.material(pick{"default", "plank"},
+                   {hit_chance = amount(), penetration_chance = amount(), absorption = amount(), climbable = flag()})
+  end,
+  function()
+    level.model(pick{"beast", "gun"}, {
+      bones = {[text()] = vector()}, animations = {[text()] = math.abs(amount())}, revision = byte(),
+      hit_boxes = flag() and {{center = vector(), size = size(), bone = text(), factor = amount()}} or nil,
+    })
+  end,
+  function()
+    level.bot_file(flag() and "hero" or pick(stage.bot_files), {
+      radius = length(), height = length(), walk_speed = length(), run_speed = length(), braking = length(),
+      armed = flag(), flies = flag(), jumps = flag(), climbs = flag(), bot_item = byte() < 224,
+      model = pick{"beast", "gun", text()},
+    })
+  end,
+}
+
 local function tune_weapon()
   stage.weapon:InitializeWeapon{
     s_modelfpv = pick{"gun", text()}, s_modeltpv = pick{"gun", text()}, s_creatureWeaponBone = text(),
@@ -140,16 +181,14 @@ end
 
 local actions = {
   call_method, call_method, call_method, call_method, call_method, write_property, write_property, write_property,
-  write_field, spawn, shoot, tune_weapon, steer, steer, damage, load,
+  write_field, spawn, shoot, shoot_at, tune_bot, tune_bot, tune_weapon, set_variables, steer, steer, damage, load,
+  function() pick(definitions)() end,
   function() saved = level.save() end,
-  function() level.wait(byte() % 32 / 100) end,
+  function() for _ = 0, byte() % 32 do level.wait(0) end end,
   function() level.wait(0) end,
   function() level.wait(0.02) end,
-  function() bot():SetBotParamF(pick(parameters), number()) end,
-  function() bot():SetBotParamF(pick(parameters), number()) end,
   function() level.set(bot(), {botType = pick(stage.bot_types)}) end,
   function() console.set(pick(variables), number()) end,
-  function() console.set(pick(variables), pick{number, number, text, function() return "+" end}()) end,
   function() (flag() and actors[1] or bot()):EnterWater(flag() and water or actor()) end,
   function() actor().origin = vector() end,
   function() level.delete(actor()) end,
@@ -166,7 +205,26 @@ local function act()
   if position < #bytes then pcall(pick(actions)) end
 end
 
+-- A habit is an action that every handler repeats, also those that it sets off itself, until it wears off.
+local habit, repeats_left = nil, 0
+actions[#actions + 1] = function()
+  if habit then return end
+  habit = position
+  repeats_left = byte() % 64
+end
+
+local function repeat_habit()
+  local resume = position
+  position, repeats_left = habit + 1, repeats_left - 1
+  act()
+  position = resume
+end
+
 local function handler(self)
+  if repeats_left > 0 then
+    subject = self or subject
+    return repeat_habit()
+  end
   local mood = byte()
   if mood >= 128 then
     subject = self or subject
@@ -194,4 +252,4 @@ end
 function OnHudRendering() handler() end
 
 while position < #bytes do act() end
-level.wait(0.1)
+for _ = 1, 10 do level.wait(0) end
