@@ -174,15 +174,23 @@ local function damage()
   level.damage(actor(), {amount = amount(), type = byte() % 8, hit_box = byte() % 8 - 1, issuer = actor()})
 end
 
-local saved
+-- The game must take back its own saves, for as long as the definitions stay the same.
+local saved, redefined, refusal
 local function load()
-  if level.load(saved or level.save()) then actors[1] = level.find("hero") or actors[1] end
+  local loaded, message = level.load(saved or level.save())
+  if not (loaded or redefined) then refusal = message end
+  actors[1] = level.find("hero") or actors[1]
+end
+
+local function define()
+  redefined = true
+  pick(definitions)()
 end
 
 local actions = {
   call_method, call_method, call_method, call_method, call_method, write_property, write_property, write_property,
   write_field, spawn, shoot, shoot_at, tune_bot, tune_bot, tune_weapon, set_variables, steer, steer, damage, load,
-  function() pick(definitions)() end,
+  define,
   function() saved = level.save() end,
   function() for _ = 0, byte() % 32 do level.wait(0) end end,
   function() level.wait(0) end,
@@ -253,3 +261,4 @@ function OnHudRendering() handler() end
 
 while position < #bytes do act() end
 for _ = 1, 10 do level.wait(0) end
+assert(not refusal, refusal)

@@ -1,5 +1,6 @@
 #include "weapons/bullet.h"
 
+#include "binding/archive.h"
 #include "binding/property_names.h"
 #include "engine/kernel/class_items.h"
 #include "engine/kernel/managers.h"
@@ -63,6 +64,9 @@ void Bullet::StartShellEffect() {
 }
 
 void Bullet::BinarySerialize(io::MemArchive& archive) {
+    // A name that a handler has just written has no effect yet, but a loaded bullet will have one.
+    if (archive.IsWriting() && !m_pShellEffect)
+        StartShellEffect();
     // An effect outlives the clearing of its name, but a loaded bullet would have none to read it into.
     if (m_pShellEffect && !m_sShellEffect.empty())
         m_pShellEffect->BinarySerialize(eg::GetSceneRef(), archive);

@@ -11,12 +11,12 @@ std::string SaveLevel() { return SealSave(Snapshot::Take().ToBytes()); }
 void LoadLevel(std::string_view save) {
     const Snapshot loaded = Snapshot::FromBytes(UnsealSave(save));
     RunDeferredWork();
-    const Snapshot running = Snapshot::Take();
+    Snapshot running = Snapshot::Take();
     KeptActorObjects runningObjects;
     try {
         loaded.Restore();
     } catch (const std::exception& error) {
-        running.Restore(&runningObjects);
+        running.Recover(runningObjects);
         RunDeferredWork();
         throw readError(error.what());
     }

@@ -18,6 +18,12 @@ namespace {
 
 constexpr u32 MIN_ACTOR_SIZE = 6 * sizeof(u32);
 
+struct UnreadableActor : readError {
+    UnreadableActor(const std::exception& cause, std::size_t place) : readError(cause.what()), index(place) {}
+
+    std::size_t index;
+};
+
 template <class Writer>
 com::qjstring WriteBlock(const com::qjstring& name, Writer write) {
     io::MemRawBuffer buffer;
@@ -167,16 +173,22 @@ void Snapshot::Restore(KeptActorObjects* kept) const {
     ReadProperties(entities);
     storedValues.GiveTo(entities);
 
-    for (std::size_t i = 0; i < entities.size(); ++i) {
-        const GameCodeScope own(entities[i]);
-        ReadBlock(m_actors[i].table->GetName(), m_actors[i].bytes.view(),
-                  [&](io::MemArchive& archive) { entities[i]->BinarySerialize(archive); });
-    }
+    ReadBytes(entities);
     for (eg::Entity* entity : entities) {
         const GameCodeScope own(entity);
         entity->OnAfterLoading();
     }
     mt::g_Rnd.Seed(m_uiRandomState);
+}
+
+void Snapshot::Recover(KeptActorObjects& kept) {
+    try {
+        Restore(&kept);
+    } catch (const UnreadableActor& error) {
+        m_actors[error.index].startsAfresh = true;
+        KeptActorObjects keptAgain;
+        Recover(keptAgain);
+    }
 }
 
 std::vector<eg::Entity*> Snapshot::CreateActors() const {
@@ -200,6 +212,20 @@ void Snapshot::ReadProperties(const std::vector<eg::Entity*>& entities) const {
     for (std::size_t i = 0; i < entities.size(); ++i) {
         ReadBlock(m_actors[i].table->GetName(), m_actors[i].properties.view(),
                   [&](io::MemArchive& archive) { TransferProperties(archive, *entities[i]); });
+    }
+}
+
+void Snapshot::ReadBytes(const std::vector<eg::Entity*>& entities) const {
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+        if (m_actors[i].startsAfresh)
+            continue;
+        try {
+            const GameCodeScope own(entities[i]);
+            ReadBlock(m_actors[i].table->GetName(), m_actors[i].bytes.view(),
+                      [&](io::MemArchive& archive) { entities[i]->BinarySerialize(archive); });
+        } catch (const std::exception& error) {
+            throw UnreadableActor(error, i);
+        }
     }
 }
 

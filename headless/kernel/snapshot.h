@@ -22,6 +22,9 @@ public:
     /// Replaces the level's actors; if it throws, they are left half made. Actors whose script objects were
     /// `kept` get those back, instead of new ones with the saved values.
     void Restore(KeptActorObjects* kept = nullptr) const;
+    /// The way back from a failed load. An actor that cannot read its own bytes, as happens when its bot file has
+    /// been defined anew, starts afresh from its properties.
+    void Recover(KeptActorObjects& kept);
 
 private:
     struct Actor {
@@ -33,6 +36,7 @@ private:
         const meta::Table* table = nullptr;
         com::qjstring properties;
         com::qjstring bytes;  ///< Of its `BinarySerialize`.
+        bool startsAfresh = false;
 
         void NoteParent(const eg::Entity* parent);
         /// The parent must have had its update, which makes its model.
@@ -43,6 +47,7 @@ private:
     void BinarySerialize(io::MemArchive& archive);
     std::vector<eg::Entity*> CreateActors() const;
     void ReadProperties(const std::vector<eg::Entity*>& entities) const;
+    void ReadBytes(const std::vector<eg::Entity*>& entities) const;
 
     u32 m_uiTime = 0;
     std::uint64_t m_uiRandomState = 0;
