@@ -14,6 +14,7 @@ namespace headless {
 namespace {
 
 constexpr u32 MAX_HANDLER_NESTING = 32;
+constexpr int HANDLER_STACK_ROOM = 28;
 
 lua_State* s_pMainState = nullptr;
 u32 s_uiSilences = 0;
@@ -33,42 +34,27 @@ int Print(lua_State* state) {
     return 0;
 }
 
-/// A message handler: turns whatever was raised into a text that tells the file and line.
-int DescribeError(lua_State* state) {
-    if (lua_isstring(state, 1))
-        lua_pushvalue(state, 1);
-    else if (!luaL_callmeta(state, 1, "__tostring") || !lua_isstring(state, -1))
-        lua_pushfstring(state, "a %s value was raised", luaL_typename(state, 1));
-    const char* message = lua_tostring(state, -1);
-
-    lua_Debug frame{};
-    for (int level = 1; lua_getstack(state, level, &frame); ++level) {
-        lua_getinfo(state, "Sl", &frame);
-        if (frame.currentline <= 0)
-            continue;
-        if (std::strncmp(message, frame.short_src, std::strlen(frame.short_src)) != 0)
-            lua_pushfstring(state, "%s:%d: %s", frame.short_src, frame.currentline, message);
-        break;
-    }
-    return 1;
-}
-
 int DescribeErrorWithTraceback(lua_State* state) {
     DescribeError(state);
     luaL_traceback(state, state, lua_tostring(state, -1), 1);
     return 1;
 }
 
-void CallProtected(lua_State* state, int argumentCount, int resultCount, lua_CFunction describe) {
-    const int base = lua_gettop(state) - argumentCount;
-    lua_pushcfunction(state, describe);
-    lua_insert(state, base);
-    if (lua_pcall(state, argumentCount, resultCount, base) == LUA_OK) {
-        lua_remove(state, base);
-        return;
+/// Below the function lie `slotCount` values, of which the first describes errors. They go with the call.
+void CallProtected(lua_State* state, int slotCount, int argumentCount, int resultCount) {
+    const int firstSlot = lua_gettop(state) - argumentCount - slotCount;
+    if (lua_pcall(state, argumentCount, resultCount, firstSlot) != LUA_OK) {
+        const lua::ScopedPop pop(state, slotCount + 1);
+        throw LuaError(lua_type(state, -1) == LUA_TSTRING ? lua_tostring(state, -1) : "an error without a text");
     }
-    const lua::ScopedPop pop(state, 2);
-    throw LuaError(lua_type(state, -1) == LUA_TSTRING ? lua_tostring(state, -1) : "an error without a text");
+    if (resultCount != 0)
+        lua_rotate(state, firstSlot, -slotCount);
+    lua_pop(state, slotCount);
+}
+
+void InsertBelowCall(lua_State* state, lua_CFunction describe, int argumentCount) {
+    lua_pushcfunction(state, describe);
+    lua_insert(state, -argumentCount - 2);
 }
 
 }  // namespace
@@ -107,25 +93,50 @@ void PushGlobalTable(lua_State* state, const char* name) {
     lua_remove(state, -2);
 }
 
+int DescribeError(lua_State* state) {
+    if (lua_isstring(state, 1))
+        lua_pushvalue(state, 1);
+    else if (!luaL_callmeta(state, 1, "__tostring") || !lua_isstring(state, -1))
+        lua_pushfstring(state, "a %s value was raised", luaL_typename(state, 1));
+    const char* message = lua_tostring(state, -1);
+
+    lua_Debug frame{};
+    for (int level = 1; lua_getstack(state, level, &frame); ++level) {
+        lua_getinfo(state, "Sl", &frame);
+        if (frame.currentline <= 0)
+            continue;
+        if (std::strncmp(message, frame.short_src, std::strlen(frame.short_src)) != 0)
+            lua_pushfstring(state, "%s:%d: %s", frame.short_src, frame.currentline, message);
+        break;
+    }
+    return 1;
+}
+
 bool CanCallHandlers() {
     if (s_uiHandlerNesting == 0)
         s_bRunaway = false;
-    return s_pMainState && s_uiSilences == 0 && !s_bRunaway && lua_checkstack(lua::GetSeniorVM(), LUA_MINSTACK);
+    return s_pMainState && s_uiSilences == 0 && !s_bRunaway && lua_checkstack(lua::GetSeniorVM(), HANDLER_STACK_ROOM);
 }
 
 void CallHandlerFunction(lua_State* state, int argumentCount, int resultCount) {
+    const GameCodeScope scope;
+    InsertBelowCall(state, DescribeError, argumentCount);
+    CallPreparedHandler(state, 1, argumentCount, resultCount);
+}
+
+void CallPreparedHandler(lua_State* state, int slotCount, int argumentCount, int resultCount) {
     if (s_uiHandlerNesting == MAX_HANDLER_NESTING) {
         s_bRunaway = true;
-        lua_pop(state, argumentCount + 1);
+        lua_pop(state, slotCount + 1 + argumentCount);
         throw LuaError("runaway recursion: handlers are nested too deeply");
     }
     const lua::Nesting nesting(s_uiHandlerNesting);
-    const GameCodeScope scope;
-    CallProtected(state, argumentCount, resultCount, DescribeError);
+    CallProtected(state, slotCount, argumentCount, resultCount);
 }
 
 void CallLevelScript(lua_State* state, int resultCount) {
-    CallProtected(state, 0, resultCount, DescribeErrorWithTraceback);
+    InsertBelowCall(state, DescribeErrorWithTraceback, 0);
+    CallProtected(state, 1, 0, resultCount);
 }
 
 void LogHandlerError(const com::qjstring& handler, const com::qjstring& owner, const LuaError& error) {

@@ -20,7 +20,12 @@ bool CanCallHandlers();
 /// Calls the function below the arguments on the stack, as game code. If it fails, nothing is left and a
 /// LuaError tells the file and line.
 void CallHandlerFunction(lua_State* state, int argumentCount, int resultCount);
-/// The same for the level script, which is not game code; the error has a traceback.
+/// The same inside a GameCodeScope, for a function with `slotCount` values below it, which go with the call. The
+/// lowest is `DescribeError`.
+void CallPreparedHandler(lua_State* state, int slotCount, int argumentCount, int resultCount);
+/// A message handler: turns whatever was raised into a text that tells the file and line.
+int DescribeError(lua_State* state);
+/// Calls the level script on the stack, which is not game code; the error has a traceback.
 void CallLevelScript(lua_State* state, int resultCount);
 void LogHandlerError(const com::qjstring& handler, const com::qjstring& owner, const LuaError& error);
 

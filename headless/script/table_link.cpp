@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include "headless/kernel/entity_record.h"
 #include "headless/kernel/game_code.h"
 #include "headless/script/actor_object.h"
 #include "headless/script/machine.h"
@@ -10,13 +11,16 @@
 namespace lua {
 namespace {
 
-/// Pushes a part of the actor object at `actor`, and above it what that part itself holds under `name`.
-int PushOwnValue(lua_State* state, int actor, headless::ActorPart part, const char* name) {
-    if (lua_getiuservalue(state, actor, part) != LUA_TTABLE) {
+/// What the search for a handler leaves on the stack. It stays below the call, which is quicker than tidying it away.
+enum SearchSlot { ERROR_DESCRIBER, ACTOR, NAME, STORAGE, STORED_VALUE, SCRIPT_CLASS, SEARCH_SLOT_COUNT };
+
+/// Pushes a part of the actor object, and above it what that part itself holds under the name.
+int PushOwnValue(lua_State* state, int firstSlot, headless::ActorPart part) {
+    if (lua_getiuservalue(state, firstSlot + ACTOR, part) != LUA_TTABLE) {
         lua_pushnil(state);
         return LUA_TNIL;
     }
-    lua_pushstring(state, name);
+    lua_pushvalue(state, firstSlot + NAME);
     return lua_rawget(state, -2);
 }
 
@@ -34,15 +38,20 @@ int PushInheritedValue(lua_State* state, int table, const char* name) {
     return lua_type(state, -1);
 }
 
-/// Whether the actor object at `actor`, the top, has that handler. It is then on top, above some scratch values.
-bool FindHandler(lua_State* state, int actor, const char* name) {
-    const int stored = PushOwnValue(state, actor, headless::ACTOR_STORAGE, name);
-    if (stored != LUA_TNIL && !headless::IsMethod(state, -1))
-        return stored == LUA_TFUNCTION;
-    const int defined = PushOwnValue(state, actor, headless::ACTOR_SCRIPT_CLASS, name);
-    if (defined != LUA_TNIL || !lua_getmetatable(state, -2))
-        return defined == LUA_TFUNCTION;
-    return PushInheritedValue(state, lua_absindex(state, -3), name) == LUA_TFUNCTION;
+/// Fills the slots above the actor's, and pushes what it has under `name`. Returns its type.
+int PushHandler(lua_State* state, int firstSlot, const eg::Entity& owner, const char* name) {
+    lua_pushstring(state, name);
+    const int stored = PushOwnValue(state, firstSlot, headless::ACTOR_STORAGE);
+    const int defined = PushOwnValue(state, firstSlot, headless::ACTOR_SCRIPT_CLASS);
+    if (stored != LUA_TNIL && !headless::IsMethod(state, firstSlot + STORED_VALUE)) {
+        lua_copy(state, firstSlot + STORED_VALUE, -1);
+        return stored;
+    }
+    if (defined != LUA_TNIL || !lua_getmetatable(state, firstSlot + SCRIPT_CLASS))
+        return defined;
+    lua_pop(state, 2);
+    const headless::GameCodeScope scope(&owner);
+    return PushInheritedValue(state, firstSlot + SCRIPT_CLASS, name);
 }
 
 }  // namespace
@@ -83,29 +92,28 @@ bool ObjectTableLink::CreateLinkedTable(const com::qjstring& path) {
 }
 
 bool ObjectTableLink::PrepareHandlerCall(const char* name) {
-    if (!headless::HasActorObject(m_owner) || !headless::CanCallHandlers())
+    const int actorObject = m_owner.GetRecord().scriptObject;
+    if (actorObject == 0 || !headless::CanCallHandlers())
         return false;
     lua_State* state = GetSeniorVM();
-    headless::PushActorObject(state, m_owner);
-    const int actor = lua_gettop(state);
+    const int firstSlot = lua_gettop(state) + 1;
+    lua_pushcfunction(state, headless::DescribeError);
+    lua_rawgeti(state, LUA_REGISTRYINDEX, actorObject);
     try {
-        const headless::GameCodeScope scope(&m_owner);
-        if (FindHandler(state, actor, name)) {
-            lua_copy(state, actor, actor + 1);
-            lua_copy(state, -1, actor);
-            lua_settop(state, actor + 1);
+        if (PushHandler(state, firstSlot, m_owner, name) == LUA_TFUNCTION) {
+            lua_pushvalue(state, firstSlot + ACTOR);
             return true;
         }
     } catch (const LuaError& error) {
         HandleCallError(name, error);
     }
-    lua_settop(state, actor - 1);
+    lua_settop(state, firstSlot - 1);
     return false;
 }
 
 void ObjectTableLink::MakeHandlerCall(int argumentCount, int resultCount) {
     const headless::GameCodeScope scope(&m_owner);
-    TableLinkBase::MakeHandlerCall(argumentCount, resultCount);
+    headless::CallPreparedHandler(GetSeniorVM(), SEARCH_SLOT_COUNT, argumentCount, resultCount);
 }
 
 void ObjectTableLink::HandleCallError(const char* name, const LuaError& error) {
