@@ -94,12 +94,34 @@ public:
     void Read(eg::EntityRef& entity) { ReadEntityRef(entity); }
     void Read(std::vector<mt::Vector3>& points) { ReadVector3Array(points); }
 
-    /// Reads the count of a container whose elements take at least `elementSize` bytes each. One that
-    /// the bytes left cannot fill is a short read, and 0.
-    u32 ReadCount(u32 elementSize) {
-        u32 count = 0;
-        Read(count);
-        return CheckCount(count, elementSize);
+    /// A count, then each element by `transferOne`, which reads or writes the one element it is given.
+    /// Read, they replace what `elements` held, as `ReadElements` does.
+    template <class Element, class TransferOne>
+    void TransferElements(std::vector<Element>& elements, u32 smallestSize, TransferOne transferOne) {
+        u32 count = static_cast<u32>(elements.size());
+        Transfer(count);
+        if (IsReading())
+            return ReadElements(elements, count, smallestSize, transferOne);
+        for (Element& element : elements)
+            transferOne(element);
+    }
+
+    /// Replaces `elements` with `count` elements read one after another by `readOne`, as far as the data
+    /// goes. Where it runs out is a short read, and those read whole before it stay. Each takes at least
+    /// `smallestSize` bytes, so no more room is made than the bytes left could fill: a count that lies
+    /// costs nothing.
+    template <class Element, class ReadOne>
+    void ReadElements(std::vector<Element>& elements, u32 count, u32 smallestSize, ReadOne readOne) {
+        elements.clear();
+        elements.reserve(std::min(count, GetBytesLeft() / smallestSize));
+        for (; count > 0; --count) {
+            if (GetBytesLeft() < smallestSize)
+                return ReadPastEnd();
+            const u32 errors = m_uiErrors;
+            readOne(elements.emplace_back());
+            if (m_uiErrors != errors)
+                return elements.pop_back();
+        }
     }
 
     u32 WriteRaw(const void* bytes, u32 count) {
@@ -140,9 +162,7 @@ public:
         Read(count);
         if (count > MAX_CONTAINER_BYTES / sizeof(mt::Vector3))
             throw readError();
-        points.resize(CheckCount(count, sizeof(mt::Vector3)));
-        for (mt::Vector3& point : points)
-            Read(point);
+        ReadElements(points, count, sizeof(mt::Vector3), [&](mt::Vector3& point) { Read(point); });
     }
 
     void OnReadError(const com::qjstring& message, u32 bits = STATE_FAILED) { Fail<readError>(message, bits); }
@@ -158,24 +178,21 @@ private:
         OnShortRead();
         return count;
     }
-    u32 CheckCount(u32 count, u32 elementSize) {
-        if (count <= GetBytesLeft() / elementSize)
-            return count;
+    /// Takes the few bytes that are left, as reading more than there are would.
+    void ReadPastEnd() {
+        u8 byte = 0;
+        while (m_pBuffer->Read(&byte, 1) > 0)
+            continue;
         OnShortRead();
-        return 0;
     }
-
     template <class Value>
     void ReadIntPairs(std::vector<std::pair<int, Value>>& pairs) {
         using Pair = std::pair<int, Value>;
-        pairs.clear();
         u32 count = 0;
         Read(count);
         if (count > MAX_CONTAINER_BYTES / sizeof(Pair))
             throw std::length_error("too many pairs");
-        pairs.resize(CheckCount(count, sizeof(Pair)));
-        for (auto& [key, value] : pairs)
-            Transfer(key, value);
+        ReadElements(pairs, count, sizeof(Pair), [&](Pair& pair) { Transfer(pair.first, pair.second); });
         std::stable_sort(pairs.begin(), pairs.end(), [](Pair a, Pair b) { return a.first < b.first; });
         const auto sameKey = [](Pair a, Pair b) { return a.first == b.first; };
         pairs.erase(std::unique(pairs.begin(), pairs.end(), sameKey), pairs.end());
@@ -184,6 +201,7 @@ private:
     template <class Error>
     void Fail(const com::qjstring& message, u32 bits) {
         m_uiState |= bits;
+        ++m_uiErrors;
         if (m_uiState & STATE_NO_THROW)
             return;
         com::qjstring text = message.empty() ? m_sName : m_sName + " - " + message;
@@ -196,6 +214,7 @@ private:
     com::qjstring m_sName;  ///< Opens every error text.
     Mode m_mode;
     MemRawBuffer* m_pBuffer;
+    u32 m_uiErrors = 0;  ///< Thrown or only noted.
 };
 
 }  // namespace io

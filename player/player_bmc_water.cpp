@@ -49,18 +49,15 @@ void PlayerBMC::AddWaterVolume(const WaterVolume& volume) {
 }
 
 void PlayerBMC::SerializeWaterVolumes(io::MemArchive& archive) {
-    if (archive.IsWriting()) {
-        archive.Write(static_cast<u32>(m_WaterVolumes.size()));
-        for (WaterVolume& volume : m_WaterVolumes)
-            archive.Transfer(volume.entity, volume.box);
-        return;
-    }
+    constexpr u32 SMALLEST_VOLUME_BYTES = sizeof(u32) + sizeof(mt::Obb);
+    const auto transferOne = [&](WaterVolume& volume) { archive.Transfer(volume.entity, volume.box); };
+    if (archive.IsWriting())
+        return archive.TransferElements(m_WaterVolumes, SMALLEST_VOLUME_BYTES, transferOne);
+    std::vector<WaterVolume> saved;
+    archive.TransferElements(saved, SMALLEST_VOLUME_BYTES, transferOne);
     m_WaterVolumes.clear();
-    for (u32 left = archive.ReadCount(sizeof(u32) + sizeof(mt::Obb)); left > 0; --left) {
-        WaterVolume volume;
-        archive.Transfer(volume.entity, volume.box);
+    for (const WaterVolume& volume : saved)
         AddWaterVolume(volume);
-    }
 }
 
 bool PlayerBMC::IsInWater(const mt::Vector3& point) const {

@@ -88,12 +88,9 @@ void AnimController::ReleaseRag(const mt::Matrix4& pose, u32 now) {
 void AnimController::Serialize(io::MemArchive& archive) {
     constexpr u32 SMALLEST_CHANNEL_BYTES = 13;
     m_modifiers.Serialize(archive);
-    if (archive.IsWriting())
-        archive.Write(static_cast<u32>(m_channels.size()));
-    else
-        m_channels.resize(archive.ReadCount(SMALLEST_CHANNEL_BYTES));
-    for (Channel& channel : m_channels)
+    archive.TransferElements(m_channels, SMALLEST_CHANNEL_BYTES, [&](Channel& channel) {
         archive.Transfer(channel.animation, channel.number, channel.remaining, channel.parasite);
+    });
 }
 
 void AnimController::Step(u32 now, u32 milliseconds) {

@@ -109,12 +109,7 @@ std::string Snapshot::ToBytes() {
 
 void Snapshot::BinarySerialize(io::MemArchive& archive) {
     archive.Transfer(m_uiTime, m_uiRandomState);
-    if (archive.IsWriting())
-        archive.Write(static_cast<u32>(m_actors.size()));
-    else
-        m_actors.resize(archive.ReadCount(MIN_ACTOR_SIZE));
-    for (Actor& actor : m_actors)
-        actor.BinarySerialize(archive);
+    archive.TransferElements(m_actors, MIN_ACTOR_SIZE, [&](Actor& actor) { actor.BinarySerialize(archive); });
     archive.Transfer(m_storedValues);
 }
 

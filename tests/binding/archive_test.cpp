@@ -63,6 +63,28 @@ TEST_F(Archive, AStoredLengthIsNotBelievedBeforeItsBytesExist) {
     EXPECT_LE(text.length() + points.capacity() + pairs.capacity(), 1u);
 }
 
+TEST_F(Archive, AnArrayCutShortKeepsWhatWasThereAndNamesWhereItEnded) {
+    Write(3, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, u8{7}, u8{8}, u8{9}, u8{10}, u8{11});
+    const char* const endOfData = "save - amount of read bytes not equal to requested (current position = 0x21)";
+    std::vector<mt::Vector3> points;
+    EXPECT_THAT([&] { Reader().Read(points); }, ThrowsMessage<readError>(endOfData));
+    MemArchive quiet = Reader(MemArchive::STATE_NO_THROW);
+    quiet.Read(points);
+    EXPECT_TRUE(quiet.HasFailed());
+    EXPECT_THAT(points, testing::ElementsAre(mt::Vector3{1, 2, 3}, mt::Vector3{4, 5, 6}));
+}
+
+TEST_F(Archive, AMapCutShortKeepsWhatWasThereAndNamesWhereItEnded) {
+    Write(4, 5, 1, 2, 7, 6, 3, u8{1});
+    const char* const endOfData = "save - amount of read bytes not equal to requested (current position = 0x1d)";
+    std::vector<std::pair<int, int>> pairs;
+    EXPECT_THAT([&] { Reader().TransferIntPairs(pairs); }, ThrowsMessage<readError>(endOfData));
+    MemArchive quiet = Reader(MemArchive::STATE_NO_THROW);
+    quiet.TransferIntPairs(pairs);
+    EXPECT_TRUE(quiet.HasFailed());
+    EXPECT_THAT(pairs, testing::ElementsAre(std::pair{2, 7}, std::pair{5, 1}, std::pair{6, 3}));
+}
+
 TEST_F(Archive, AnImpossibleLengthHasItsOwnError) {
     Write(536870912);
     com::qjstring text = "kept";
