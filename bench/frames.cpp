@@ -5,6 +5,7 @@
 
 #include "bench/allocations.h"
 #include "headless/kernel/save_game.h"
+#include "headless/kernel/scene.h"
 #include "tests/support/running_game.h"
 
 namespace {
@@ -34,16 +35,27 @@ double GetPeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / KILOBYTES_PER_MEGABYTE;
 }
 
+std::size_t CountScenePropertyWrites() {
+    std::size_t writes = 0;
+    for (const headless::SceneItem* item : headless::GetSceneItems())
+        writes += item->writes;
+    return writes;
+}
+
 void Frame(benchmark::State& state, const Crowd& crowd) {
     const RunningGame game;
     Populate(game, crowd);
     std::size_t allocations = 0;
+    std::size_t writes = 0;
     for (auto _ : state) {
         const std::size_t before = CountAllocations();
+        const std::size_t writesBefore = CountScenePropertyWrites();
         game->RunFrame();
         allocations += CountAllocations() - before;
+        writes += CountScenePropertyWrites() - writesBefore;
     }
     state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["scene writes"] = static_cast<double>(writes);
     state.counters["megabytes"] = GetPeakMegabytes();
 }
 

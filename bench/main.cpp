@@ -60,7 +60,8 @@ void PrintTable(Figures& of) {
     PrintRatio("a bot among 49, against one among 10", each(49, "bots"), each(10, "bots"), 1.3);
     PrintRatio("a bullet among 2,000, against one among 200", each(2000, "bullets"), each(200, "bullets"), 1.3);
     PrintRatio("saving and loading, against the frame", of["SaveAndLoad"], of["Frame/full"], 50);
-    PrintAmount("allocations in 200 quiet frames", of["Frame/quiet allocations"], 0);
+    PrintAmount("allocations in 200 quiet frames, against one a scene property write", of["Frame/quiet allocations"],
+                of["Frame/quiet scene writes"]);
 }
 
 }  // namespace

@@ -51,14 +51,8 @@ fpp<T> CreateSceneObject(r::Scene& scene, const ParamMap& properties) {
     return scene.CreateObject(com::TypeName<T>(), properties).template As<T>();
 }
 
+/// Each write hands the object a variant of its own, since the scene may hold on to what it is given.
 template <class T>
 void SetVariantProperty(r::SceneObject& object, const com::qjstring& name, const T& value) {
-    if constexpr (std::is_trivially_copyable_v<T>) {
-        // Such properties are set in every frame, and a new variant would allocate.
-        static xti::variant carrier;
-        carrier.Set(value);
-        object.SetProperty(name, carrier);
-    } else {
-        object.SetProperty(name, xti::variant(value));
-    }
+    object.SetProperty(name, xti::variant(value));
 }

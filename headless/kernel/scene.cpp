@@ -19,6 +19,7 @@ public:
 
     bool SetProperty(const com::qjstring& name, const xti::variant& value) override {
         m_item.properties[name] = value;
+        ++m_item.writes;
         return true;
     }
 

@@ -10,6 +10,7 @@ namespace headless {
 struct SceneItem {
     com::qjstring typeName;
     ParamMap properties;
+    u32 writes = 0;  ///< Of properties, since it was made.
 };
 
 /// The scene objects that somebody holds, oldest first.

@@ -150,4 +150,23 @@ TEST_F(Scene, AnObjectOfAnotherTypeIsReleased) {
     EXPECT_THAT(headless::GetSceneItems(), testing::IsEmpty());
 }
 
+TEST_F(Scene, EachWriteHandsOverAValueOfItsOwn) {
+    // Passes each value on to another object before it takes it, as a group of lights might.
+    struct Relay final : r::SceneObject {
+        bool SetProperty(const com::qjstring& name, const xti::variant& value) override {
+            if (next)
+                SetVariantProperty(*next, name, -1.0f);
+            received.push_back(*value.GetIf<float>());
+            return true;
+        }
+        Relay* next = nullptr;
+        std::vector<float> received;
+    } first, second;
+    first.next = &second;
+    SetVariantProperty(first, "priority", 1.0f);
+    SetVariantProperty(first, "priority", 3.0f);
+    EXPECT_THAT(first.received, testing::ElementsAre(1.0f, 3.0f));
+    EXPECT_THAT(second.received, testing::ElementsAre(-1.0f, -1.0f));
+}
+
 }  // namespace
