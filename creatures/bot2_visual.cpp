@@ -32,7 +32,9 @@ void Bot2::UpdateVisualObject() {
         return;
     mt::Box3D box;
     if (!model->GetModelBox(box)) {
-        *rtl::g_pError << "VO_Update not called, for bot " << m_animatedMesh.GetAnim()->GetModel().GetName() << endl;
+        const smd::QJSmdAnimController* controller = m_animatedMesh.GetAnim();
+        *rtl::g_pError << "VO_Update not called, for bot "
+                       << (controller ? controller->GetModel().GetName() : GetName()) << endl;
         return;
     }
 

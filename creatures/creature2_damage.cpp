@@ -78,14 +78,15 @@ u32 Creature2::FindHitRegion(const eg::Damage& damage) {
     return damage.hitBox < 0 ? REGION_EXPLODE : region;
 }
 
-/// False unless the hit box has a factor of its own.
+/// False unless the hit box has a factor of its own. Without a skeleton to name its bone, the body part stays unnamed.
 bool Creature2::WeighByHitBox(eg::Damage& damage) const {
     const smd::QJSmdHitBoxStaticProp* hitBox =
         m_botItem ? m_botItem->ObbToHB(static_cast<u32>(damage.hitBox)) : nullptr;
     if (!hitBox)
         return false;
     damage.factor = hitBox->damageFactor == 0 ? 1 : hitBox->damageFactor;
-    damage.bodyPart = m_animatedMesh.GetAnim()->GetModel().GetBoneName(hitBox->boneIndex);
+    const smd::QJSmdAnimController* controller = m_animatedMesh.GetAnim();
+    damage.bodyPart = controller ? controller->GetModel().GetBoneName(hitBox->boneIndex) : com::qjstring();
     return true;
 }
 

@@ -61,7 +61,10 @@ public:
     static eg::BodyPartEntity* FindBodyPart(const BodyPartAddress& address);
 
     MeshModel* GetMeshModel() override { return this; }
-    AnimController* GetAnimController() override { return &m_controller; }
+    /// Null once withheld.
+    AnimController* GetAnimController() override { return m_bControllerWithheld ? nullptr : &m_controller; }
+    /// From now on it answers as the model of an engine that gives it no controller. It still animates.
+    void WithholdController() { m_bControllerWithheld = true; }
     MotionController& GetMotionController() override { return m_motion; }
     const Skeleton& GetSkeleton() const { return m_controller.GetModel(); }
     HitBoxes& GetHitBoxes() { return m_hitBoxes; }
@@ -141,6 +144,7 @@ private:
     float m_fDuckFactor = 1;
     std::optional<mt::MatrixAf> m_override;
     std::optional<mt::MatrixAf> m_ragPose;
+    bool m_bControllerWithheld = false;
 
     std::optional<mt::Vector3> m_orientDirection;
     std::optional<mt::Vector3> m_aimDirection;

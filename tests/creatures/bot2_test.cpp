@@ -202,6 +202,10 @@ TEST_F(Bots, AModelWithoutBoundsIsReportedAndNeverZoned) {
            add_hero() add_bot(5, {botFilename = "wisp"}) level.wait(0.2)
            assert(not bot:VO_IsZoned() and not bot:IsIntersectPlayer()))");
     EXPECT_THAT(TakeErrors(), testing::MatchesRegex("(VO_Update not called, for bot wisp\n)+"));
+
+    headless::Model::Of(Bot().GetAnimatedMesh())->WithholdController();
+    Wait(0.1);
+    EXPECT_THAT(TakeErrors(), testing::MatchesRegex("(VO_Update not called, for bot bot\n)+"));
 }
 
 TEST_F(Bots, OneThatIsUnzonedForTooLongCountsAsFarAway) {

@@ -161,13 +161,17 @@ TEST_F(Creature, AHitBoxWithAFactorOfItsOwnNamesItsBone) {
                                                                  {size = size, bone = "belly", factor = 0.5},
                                                                  {size = size, region = 13}}})
            level.bot_file("crab", {model = "crab"}))");
-    const PlainCreature& crab = Spawn("botFilename = 'crab'");
+    PlainCreature& crab = Spawn("botFilename = 'crab'");
     Run("level.damage(it, {amount = 1, hit_box = 0})");
     EXPECT_EQ(crab.GetLastHitMaterial(), "basephmtrl/meat");
     Run("for box = 1, 2 do level.damage(it, {amount = 1, hit_box = box}) end");
     EXPECT_EQ(crab.GetLastHitMaterial(), "shell");
     Wait();
     EXPECT_EQ(Heard(), "back 1 x1; belly 1 x0.5; PH_ARMOR 1 x1");
+
+    headless::Model::Of(crab.GetAnimatedMesh())->WithholdController();
+    Run("level.damage(it, {amount = 2, hit_box = 1}) level.wait(0)");
+    EXPECT_EQ(Heard(), " 2 x0.5");
 }
 
 TEST_F(Creature, AnUnknownHitBoxIsAWarningAndTheQueueGoesOn) {
