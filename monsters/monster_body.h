@@ -33,7 +33,8 @@ public:
     /// The commanded speed over the real one.
     float GetSpeedRatio() const;
     void SetStuckParams(const BodyStuckParams& params) { m_StuckDetector.SetParams(params); }
-    void SuspendStuckCheck(u32 milliseconds) { m_StuckDetector.Suspend(milliseconds); }
+    /// From the bot's time now: the body may have had no command for a while, and its own clock stood still.
+    void SuspendStuckCheck(u32 milliseconds) { m_StuckDetector.Suspend(milliseconds, m_Client->GetTime()); }
 
     /// Once for each tick of the bot, which then stands at the foot position.
     virtual void Sync(u32 now) = 0;

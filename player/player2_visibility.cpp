@@ -61,7 +61,8 @@ void Player2::UpdateVisibilitySubscriptions() {
 /// Whether there is news. Of an entity that is not drawn there is none.
 bool Player2::CheckVisibility(VisibilitySubscription& subscription, const mt::Vector3& eye, u32 now) {
     const bool first = subscription.nextCheck == 0;
-    subscription.nextCheck = now + std::min(subscription.interval, std::numeric_limits<u32>::max() - now);
+    // Wraps with the clock. In the last interval before the wrap this makes a check at every tick.
+    subscription.nextCheck = now + subscription.interval;
     const vm::VisualObject* visual = subscription.entity->QueryVisualObject();
     if (!visual || !visual->VO_IsVisible())
         return false;

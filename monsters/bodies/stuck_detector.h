@@ -19,8 +19,8 @@ namespace mvx {
 class StuckDetector {
 public:
     void SetParams(const BodyStuckParams& params) { m_StuckParams = params; }
-    /// Counted from the last command.
-    void Suspend(u32 milliseconds) { m_uiSuspendUntil = m_Clock.GetTime() + milliseconds; }
+    /// Every command restarts the window until `milliseconds` after `now`.
+    void Suspend(u32 milliseconds, u32 now) { m_uiSuspendUntil = now + milliseconds; }
 
     /// Notes a command. True if it ends a window in which the body was stuck.
     bool OnCommand(const mt::Vector3& velocity, const mt::Vector3& position, u32 now);

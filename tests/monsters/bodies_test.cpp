@@ -47,7 +47,7 @@ TEST_F(StuckTest, JudgesAWindowByDistanceAndDirection) {
     for (const auto& row : cases) {
         StuckDetector detector;
         detector.SetParams(row.params);
-        detector.Suspend(row.suspension);
+        detector.Suspend(row.suspension, 0);
         u32 firstReport = 0;
         for (u32 now = 0; now < 5000 && firstReport == 0; now += 10) {
             if (detector.OnCommand({0, 0, 1}, row.actual * mt::ToSeconds(now), now))
@@ -87,6 +87,15 @@ TEST_F(MoveBody, HeldBodyIsStuckOnceAWindowUnlessItPauses) {
     EXPECT_EQ(Body().GetSpeedRatio(), 1000000);
     Drive({1, 0, 0}, 1.5);
     EXPECT_EQ(Heard(), "stuck@1920 stuck@2940");
+}
+
+TEST_F(MoveBody, SuspensionCountsFromWhenItIsAskedForEvenAfterALongPause) {
+    Spawn("botFilename = 'fixed'");
+    Drive({1, 0, 0}, 0.5);
+    Wait(2.5);
+    Body().SuspendStuckCheck(2000);
+    Drive({1, 0, 0}, 3.5);
+    EXPECT_EQ(Heard(), "stuck@6000");
 }
 
 TEST_F(MoveBody, CommandGivenInAnswerToBeingStuckIsNotStuckItself) {

@@ -586,6 +586,45 @@ TEST_F(Kinds, TheRedDevilSlidesAsAShadowAndComesBack) {
     EXPECT_TRUE(Bot().GetToAI()->TestBehaviorFlag("Move"));
 }
 
+TEST_F(Kinds, TheRedDevilsSlideIsNotJudgedForTwoSecondsHoweverLongItWalked) {
+    const struct {
+        const char* what;
+        const char* ahead;  ///< Lua, with `at` where the devil changes.
+        float leastSlid;    ///< In the first two seconds as a shadow.
+        float mostSlid;
+        int stuckAfter;  ///< Milliseconds after "ToShadow"; -1: not in the first three seconds of its slide.
+    } cases[] = {
+        {"an open floor", "", 7.8f, 8.2f, -1},
+        {"a wall", "wall({x = at.x, y = 1, z = at.z + 1.5}, {x = 4, y = 2, z = 1})", 0, 1, 4300},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        Run(R"(
+            if bot then level.delete(bot); level.delete(hero) end
+            spawn_hero({z = 30})
+            spawn("reddevilshadow", "walker")
+            level.wait(1)
+            at = bot.origin
+            assert(at.z > 1, "it walks")
+        )");
+        Run(row.ahead);
+        Run(R"(
+            stuck, asked = nil, level.time()
+            function bot:OnStuck() stuck = stuck or level.time() - asked end
+            bot:SetBotParamF("ToShadow", -2)
+            level.wait(2)
+            start = bot.origin.z
+            level.wait(2)
+            slid = bot.origin.z - start
+            level.wait(1)
+        )");
+        const float slid = Eval<float>("slid");
+        EXPECT_GE(slid, row.leastSlid);
+        EXPECT_LE(slid, row.mostSlid);
+        EXPECT_NEAR(Eval<int>("stuck or -1"), row.stuckAfter, 10);
+    }
+}
+
 TEST_F(Kinds, TheNestlingWaitsBeforeItWalks) {
     Run("spawn_hero({z = 20}); spawn('nestling', 'walker', {}, 90); level.wait(0.95)");
     EXPECT_LT(Origin().Length(), 0.01);

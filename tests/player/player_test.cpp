@@ -1,6 +1,7 @@
 #include "binding/archive.h"
 #include "engine/gui.h"
 #include "headless/gui/gui.h"
+#include "headless/kernel/clock.h"
 #include "headless/kernel/scene.h"
 #include "headless/shooter/harpoons.h"
 #include "tests/player/hero_game.h"
@@ -372,6 +373,33 @@ TEST_F(Watching, CountsTheSightLinesThatMeetSomethingAtItsInterval) {
         level.wait(0.2)
         same(heard(), "b true")
     )");
+}
+
+TEST_F(Watching, KeepsItsNewsComingAcrossTheWrapOfTheClock) {
+    Run(SPAWN_DUMMIES);
+    Run("listen('EntityBecomeVisible')");
+    const struct {
+        u32 millisecondsBefore;  ///< The wrap, when the watch begins.
+        const char* interval;
+    } cases[] = {{1005, "0.25"}, {15, "0.25"}, {2005, "1"}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.millisecondsBefore);
+        headless::SetClock(-row.millisecondsBefore);
+        Run(std::string("interval = ") + row.interval + R"(
+            hero:SubscribeEntityVisible(b, interval, 8)
+            level.wait(0)
+            same(heard(), "b false")
+            repeat level.wait(0) until level.time() < 0x80000000
+            level.wait(0.5)
+            local wall = level.box{center = {z = 10}, size = {x = 30, y = 30, z = 1}}
+            level.wait(interval + 0.01)
+            same(heard(), "b true")
+            level.delete(wall)
+            level.wait(interval + 0.01)
+            same(heard(), "b false")
+            hero:UnSubscribeEntityVisible(b)
+        )");
+    }
 }
 
 TEST_F(Watching, AHandlerMaySubscribeAndUnsubscribe) {
