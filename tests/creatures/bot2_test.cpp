@@ -4,6 +4,7 @@
 #include "headless/animation/model.h"
 #include "headless/geometry/geometry.h"
 #include "tests/support/bot_yard.h"
+#include "tests/support/regex.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ TEST_F(Bots, DebugLinesNameTheChosenBot) {
            console.set("bot2_debugSetBehavior", "Bob") bot:SetBehaviorRestriction("Move", false))");
     EXPECT_EQ(TakeLog(), "Bob::SetBehaviorRestriction(Move , FALSE) at time 100\n");
     Run("console.set('bot2_debugLogSetParam', '+') bot:SetBotParamF('Fade', 1)");
-    EXPECT_THAT(TakeLog(), testing::MatchesRegex("(Bob::SetBotParamF.Fade , 1[.0]*. at time 100\n){2}"));
+    EXPECT_THAT(TakeLog(), MatchesRegex("(Bob::SetBotParamF.Fade , 1[.0]*. at time 100\n){2}"));
 }
 
 TEST_F(Bots, FootStepsReachTheDispatcherAtTheirInterval) {
@@ -179,11 +180,11 @@ TEST_F(Bots, AFootStepOnNoMaterialIsReported) {
         Bot().SetOrigin({0, 0.125f, 3});
         Bot().UpdateVisual();
         Bot().FootStep();
-        EXPECT_THAT(TakeLog(), testing::MatchesRegex("FootStep error: Bot .Bob. at time .1[05]00.\n"
-                                                     "       pick from .0[.0]*,0.1250*,3[.0]*. "
-                                                     "direction .-?0[.0]*,-[0-9.]+,-?0[.0]*. \n"
-                                                     "       DirRayPickShort succeeded but returned " +
-                                                     ending + "\n"));
+        EXPECT_THAT(TakeLog(), MatchesRegex("FootStep error: Bot .Bob. at time .1[05]00.\n"
+                                            "       pick from .0[.0]*,0.1250*,3[.0]*. "
+                                            "direction .-?0[.0]*,-[0-9.]+,-?0[.0]*. \n"
+                                            "       DirRayPickShort succeeded but returned " +
+                                            ending + "\n"));
     }
     EXPECT_TRUE(headless::GetRecentMaterialContacts().empty());
 }
@@ -201,11 +202,11 @@ TEST_F(Bots, AModelWithoutBoundsIsReportedAndNeverZoned) {
     Run(R"(level.model("wisp", {hit_boxes = {}}) level.bot_file("wisp", {model = "wisp"})
            add_hero() add_bot(5, {botFilename = "wisp"}) level.wait(0.2)
            assert(not bot:VO_IsZoned() and not bot:IsIntersectPlayer()))");
-    EXPECT_THAT(TakeErrors(), testing::MatchesRegex("(VO_Update not called, for bot wisp\n)+"));
+    EXPECT_THAT(TakeErrors(), MatchesRegex("(VO_Update not called, for bot wisp\n)+"));
 
     headless::Model::Of(Bot().GetAnimatedMesh())->WithholdController();
     Wait(0.1);
-    EXPECT_THAT(TakeErrors(), testing::MatchesRegex("(VO_Update not called, for bot bot\n)+"));
+    EXPECT_THAT(TakeErrors(), MatchesRegex("(VO_Update not called, for bot bot\n)+"));
 }
 
 TEST_F(Bots, OneThatIsUnzonedForTooLongCountsAsFarAway) {
@@ -291,7 +292,7 @@ TEST_F(Bots, AnAnimationsEndIsToldAndMayStartTheNext) {
            assert(not bot:PlayAnimation("sing", 0))
            level.wait(2)
            told = table.concat(ends, " "))");
-    EXPECT_THAT(Eval<std::string>("told"), testing::MatchesRegex("sing0@100 roar1@6[01]0 roar2@1(09|10|11|12)0"));
+    EXPECT_THAT(Eval<std::string>("told"), MatchesRegex("sing0@100 roar1@6[01]0 roar2@1(09|10|11|12)0"));
 }
 
 TEST_F(Bots, AnAnimationsEndIsToldAfterALoadToo) {

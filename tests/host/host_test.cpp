@@ -1,11 +1,39 @@
 #include <gmock/gmock.h>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace {
+
+// The shell that std::system starts: its quotes, its way into a folder, and the status it hands back.
+#ifdef _WIN32
+constexpr const char* PROGRAM = "morvex2.exe";
+constexpr const char* ENGINE = "QJHeadless.dll";
+constexpr const char* CHANGE_FOLDER = "cd /d ";
+std::string Quote(const std::string& text) { return '"' + text + '"'; }
+int GetExitStatus(int status) { return status; }
+#else
+constexpr const char* PROGRAM = "morvex2";
+constexpr const char* ENGINE = "libQJHeadless.so";
+constexpr const char* CHANGE_FOLDER = "cd ";
+std::string Quote(const std::string& text) { return "'" + text + "'"; }
+int GetExitStatus(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+#endif
+
+/// A new folder under the temporary one: a name is taken only by the call that creates it.
+std::filesystem::path MakeFolder() {
+    std::random_device random;
+    for (;;) {
+        const std::filesystem::path folder = testing::TempDir() + "morvex2-" + std::to_string(random());
+        if (std::filesystem::create_directory(folder))
+            return folder;
+    }
+}
 
 using testing::AllOf;
 using testing::HasSubstr;
@@ -19,10 +47,6 @@ protected:
         std::string errors;
     };
 
-    Host() {
-        std::string pattern = testing::TempDir() + "morvex2-XXXXXX";
-        m_folder = mkdtemp(pattern.data());
-    }
     ~Host() override { std::filesystem::remove_all(m_folder); }
 
     void Write(const std::filesystem::path& name, const std::string& text) const {
@@ -35,16 +59,16 @@ protected:
         return text.str();
     }
     Outcome Launch(const std::string& arguments) const {
-        const std::string command = "cd '" + m_folder.string() + "' && '" + (m_binaries / "morvex2").string() + "' " +
-                                    arguments + " >output 2>errors";
+        const std::string command = CHANGE_FOLDER + Quote(m_folder.string()) + " && " +
+                                    Quote((m_binaries / PROGRAM).string()) + " " + arguments + " >output 2>errors";
         const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read("output"), Read("errors")};
+        return {GetExitStatus(status), Read("output"), Read("errors")};
     }
 
     const std::filesystem::path m_binaries = std::filesystem::current_path();
 
 private:
-    std::filesystem::path m_folder;
+    const std::filesystem::path m_folder = MakeFolder();
 };
 
 TEST_F(Host, RunsALevelWithItsOptionsArgumentsAndNeighbours) {
@@ -100,7 +124,7 @@ TEST_F(Host, ABadRequestGetsOneLineAndExitsWithTwo) {
         {".", "cannot read"},
         {"--module absent.so ok.lua", "absent.so"},
         {"--module ok.lua ok.lua", "cannot load"},
-        {"--module '" + (m_binaries / "libQJHeadless.so").string() + "' ok.lua", "not a game module"},
+        {"--module " + Quote((m_binaries / ENGINE).string()) + " ok.lua", "not a game module"},
         {"--export-actors absent/actors.txt", "cannot write"},
     };
     for (const auto& [arguments, message] : cases) {

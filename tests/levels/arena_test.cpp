@@ -1,11 +1,12 @@
+#if __has_include(<sanitizer/allocator_interface.h>)
 #include <sanitizer/allocator_interface.h>
+#endif
 
 #include "headless/kernel/clock.h"
 #include "tests/support/game.h"
+#include "tests/support/regex.h"
 
 namespace {
-
-using testing::ContainsRegex;
 
 class Arena : public Game {
 protected:
@@ -63,6 +64,8 @@ TEST_F(Arena, PlaysAcrossTheWrapOfTheClock) {
     }
 }
 
+// Memory is counted by the sanitizer's allocator, which the Windows build has not.
+#if __has_include(<sanitizer/allocator_interface.h>)
 TEST_F(Arena, ComingAndGoingLeavesNoMemoryBehind) {
     GetRunner().RunFile(SOURCE_DIR "/tests/levels/churn.lua", {"0"});
     const auto memoryAfterARound = [this] {
@@ -73,5 +76,6 @@ TEST_F(Arena, ComingAndGoingLeavesNoMemoryBehind) {
     memoryAfterARound();
     EXPECT_LT(memoryAfterARound(), before + 16 * 1024);
 }
+#endif
 
 }  // namespace

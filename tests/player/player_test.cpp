@@ -5,6 +5,7 @@
 #include "headless/kernel/scene.h"
 #include "headless/shooter/harpoons.h"
 #include "tests/player/hero_game.h"
+#include "tests/support/regex.h"
 
 using testing::HasSubstr;
 
@@ -129,10 +130,10 @@ TEST_F(Inventory, ZoomNarrowsTheFirstPersonViewOnly) {
 TEST_F(Inventory, ListsItsWeaponsInTheLog) {
     rtl::Log log(*rtl::g_pLog);
     GetHero().LogObjectInfo(log);
-    EXPECT_THAT(TakeLog(), testing::ContainsRegex("curr. weapon[^\n]*<none>"));
+    EXPECT_THAT(TakeLog(), ContainsRegex("curr. weapon[^\n]*<none>"));
     Run("hold(2)");
     GetHero().LogObjectInfo(log);
-    EXPECT_THAT(TakeLog(), testing::ContainsRegex("curr. weapon[^\n]*2, Gun.*weapons:.*Gun[^\n]*1.*Gun[^\n]*3"));
+    EXPECT_THAT(TakeLog(), ContainsRegex("curr. weapon[^\n]*2, Gun.*weapons:.*Gun[^\n]*1.*Gun[^\n]*3"));
 }
 
 TEST_F(Inventory, ASavedPlayerResumesWithItsItemsWaterAndWeapon) {
