@@ -74,6 +74,9 @@ void Bot2::UpdateFreeze() {
     const bool wasFrozen = toAI.IsFrozen();
     const bool frozen = m_pBotObject->GetPortalDistance() >= static_cast<u32>(bot2_freezezone.GetInt());
     toAI.SetFrozen(frozen);
+    // Its brain stops thinking, and would leave a body without physics going at its last command for ever.
+    if (toAI.IsFrozen() && !wasFrozen)
+        m_pMonster->MoveBody({});
     if ((bot2_debugzone.GetInt() & LOG_FREEZING) && frozen != wasFrozen)
         *rtl::g_pLog << (frozen ? "Freezed Bot [" : "UnFreezed Bot [") << GetAIName() << "]\n";
 }

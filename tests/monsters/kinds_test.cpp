@@ -498,6 +498,34 @@ TEST_F(Kinds, TheChancellorRidesItsLoopAlsoAfterLoadingAndHaltsNearItsEnemy) {
     EXPECT_EQ(Bot().GetVelocity(), mt::Vector3{});
 }
 
+TEST_F(Kinds, AFrozenChancellorStaysByItsLoopAndRidesOnWhenItsEnemyComesBack) {
+    Run(R"(
+        -- The far side of the loop lies beyond 80 m, where the AI freezes bots.
+        local corners = {a = {x = 60}, b = {x = 100}, c = {x = 100, z = 6}, d = {x = 60, z = 6}}
+        for name, corner in pairs(corners) do level.waypoint(name, corner) end
+        spawn_hero({})
+        spawn("chancellor", "walker", {x = 60})
+        bot:SetBotParamStr("CyclePath", "a b c d")
+        wait_for(15, function() return bot.origin.x > 80 end)
+        function ride(seconds)
+            local least, most = bot.origin.x, bot.origin.x
+            for i = 1, seconds * 10 do
+                level.wait(0.1)
+                local at = bot.origin
+                assert(at.x > 55 and at.x < 105 and at.z > -3 and at.z < 9, "it left its loop")
+                least, most = math.min(least, at.x), math.max(most, at.x)
+            end
+            return least, most
+        end
+        frozen_least, frozen_most = ride(20)
+        hero.origin = {x = 30}
+        ride_least, ride_most = ride(50)
+    )");
+    EXPECT_LT(Eval<float>("frozen_most - frozen_least"), 1);
+    EXPECT_GT(Eval<float>("ride_most"), 98);
+    EXPECT_LT(Eval<float>("ride_least"), 62);
+}
+
 TEST_F(Kinds, ARailPathWrapsBothWaysAndChecksWhatItLoads) {
     Run("level.waypoint('a', {x = 1}); level.waypoint('b', {x = 11}); spawn('chancellor', 'walker')");
     mvx::CRailPath path;
