@@ -51,3 +51,10 @@ function(morvex2_export_entry_points target)
         target_link_options(${target} PRIVATE LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/exports.map)
     endif()
 endfunction()
+
+# What a player copies holds no debug sections, not even those of the compiler's own objects; the tests keep theirs.
+function(morvex2_ship)
+    foreach(target IN LISTS ARGN)
+        target_link_options(${target} PRIVATE LINKER:--strip-debug)
+    endforeach()
+endfunction()
