@@ -24,11 +24,16 @@ struct UnreadableActor : readError {
     std::size_t index;
 };
 
+/// A block is one of the engine's texts, and so is the whole save: `what` it holds can be no longer.
 template <class Writer>
-com::qjstring WriteBlock(const com::qjstring& name, Writer write) {
+com::qjstring WriteBlock(const com::qjstring& name, const com::qjstring& what, Writer write) {
     io::MemRawBuffer buffer;
     io::MemArchive archive(name, io::MemArchive::Mode::WRITING, &buffer);
     write(archive);
+    if (buffer.GetSize() > com::qjstring::max_size) {
+        throw io::MemArchive::ArchiveSizeError(com::va("%s take %u bytes, and a save holds at most %u", what.c_str(),
+                                                       buffer.GetSize(), com::qjstring::max_size));
+    }
     return com::qjstring(std::string_view(reinterpret_cast<const char*>(buffer.GetData()), buffer.GetSize()));
 }
 
@@ -85,15 +90,18 @@ Snapshot Snapshot::Take() {
     });
     for (eg::Entity* entity : entities) {
         const meta::Table* table = entity->GetClassMetadata();
+        const com::qjstring& name = table->GetName();
         snapshot.m_actors.push_back(
             {.id = entity->GetId(),
-
              .table = table,
-             .properties = WriteBlock(table->GetName(), [&](auto& archive) { TransferProperties(archive, *entity); }),
-             .bytes = WriteBlock(table->GetName(), [&](auto& archive) { entity->BinarySerialize(archive); })});
+             .properties = WriteBlock(name, "the properties of a " + name,
+                                      [&](auto& archive) { TransferProperties(archive, *entity); }),
+             .bytes = WriteBlock(name, "the saved fields of a " + name,
+                                 [&](auto& archive) { entity->BinarySerialize(archive); })});
         snapshot.m_actors.back().NoteParent(entity->GetParent());
     }
-    snapshot.m_storedValues = WriteBlock("script values", [&](auto& archive) { WriteStoredValues(archive, entities); });
+    snapshot.m_storedValues = WriteBlock("script values", "the script values of the actors",
+                                         [&](auto& archive) { WriteStoredValues(archive, entities); });
     return snapshot;
 }
 
@@ -104,7 +112,8 @@ Snapshot Snapshot::FromBytes(std::string_view contents) {
 }
 
 std::string Snapshot::ToBytes() {
-    return std::string(WriteBlock("save", [&](io::MemArchive& archive) { BinarySerialize(archive); }).view());
+    const auto write = [&](io::MemArchive& archive) { BinarySerialize(archive); };
+    return std::string(WriteBlock("save", "the actors with their script values", write).view());
 }
 
 void Snapshot::BinarySerialize(io::MemArchive& archive) {

@@ -164,7 +164,12 @@ private:
 }  // namespace
 
 void WriteStoredValues(io::MemArchive& archive, const std::vector<eg::Entity*>& actors) {
-    Writer(archive).Write(actors);
+    try {
+        Writer(archive).Write(actors);
+    } catch (const LuaError&) {  // Only a text can be refused, as it becomes one of the engine's.
+        throw io::MemArchive::ArchiveSizeError(com::va(
+            "a text in the script values has more than the %u characters that a save holds", com::qjstring::max_size));
+    }
 }
 
 StoredValues::StoredValues() : m_pState(lua::GetSeniorVM()), m_iTables(lua_gettop(m_pState) + 1) {

@@ -8,6 +8,7 @@
 // Tables may be shared, or hold themselves. Functions and metatables are left out.
 namespace headless {
 
+/// Throws an ArchiveSizeError for a text that is longer than the engine's texts can be.
 void WriteStoredValues(io::MemArchive& archive, const std::vector<eg::Entity*>& actors);
 
 /// Values that were read back, kept on the script stack for as long as this exists.

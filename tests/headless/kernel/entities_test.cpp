@@ -8,6 +8,7 @@
 #include "headless/kernel/save_game.h"
 #include "tests/support/game.h"
 #include "tests/support/probe.h"
+#include "tests/support/regex.h"
 
 namespace {
 
@@ -217,6 +218,33 @@ TEST_F(Saving, DeepTablesNeedNoStack) {
         while link do length, link = length + 1, link.next end
         assert(length == 20000)
     )");
+}
+
+TEST_F(Saving, OneLongerThanTheEngineCanHoldSaysWhatAndLeavesTheLevelAsItWas) {
+    if constexpr (sizeof(void*) < 8)
+        GTEST_SKIP() << "texts of this size do not fit beside each other in a 32-bit process";
+    const struct {
+        const char* script;
+        const char* error;
+    } CASES[] = {
+        {"a.big = megabytes(500, 'x') .. 'x'",
+         "test:1: save: a text in the script values has more than the 500000000 characters that a save holds"},
+        {"a.big, b.big = megabytes(250, 'x'), megabytes(250, 'y')",
+         "test:1: save: the script values of the actors take 500000[0-9]{3} bytes, and a save holds at most 500000000"},
+        {"a.big, a.uniqueName = megabytes(300, 'x'), megabytes(300, 'y')",
+         "test:1: save: the actors with their script values take 600000[0-9]{3} bytes, and a save holds at most "
+         "500000000"},
+    };
+    // Whole megabytes at a time, as copying characters one by one takes long under the sanitizers.
+    Run("function megabytes(count, character) return string.rep(string.rep(character, 1000000), count) end");
+    const std::string before = headless::SaveLevel();
+    for (const auto& row : CASES) {
+        SCOPED_TRACE(row.script);
+        Run(std::string("name = a.uniqueName ") + row.script);
+        EXPECT_THAT(ErrorOf("level.save()"), MatchesRegex(std::string(row.error)));
+        Run("a.big, b.big, a.uniqueName = nil, nil, name");
+        EXPECT_EQ(headless::SaveLevel(), before);
+    }
 }
 
 TEST_F(Saving, ACutOrAlteredSaveIsRefusedUntouched) {
