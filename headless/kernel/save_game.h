@@ -6,8 +6,8 @@
 // A save holds the clock, the generator and the actors, sealed with a length and a checksum.
 namespace headless {
 
-/// Throws an ArchiveSizeError, and leaves the level as it was, where the save would be longer than the engine's
-/// texts can be.
+/// Throws an ArchiveSizeError where the save would be longer than the engine's texts can be, and a writeError where
+/// the memory runs out; the level is then as it was.
 std::string SaveLevel();
 /// Replaces the actors. Throws a QJException for a bad save, and the running level is then as it was.
 /// No game code may be running.
