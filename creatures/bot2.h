@@ -193,6 +193,9 @@ private:
     void TrackZone();
     void CheckZonePick();
     void UpdateFreeze();
+    /// Its brain stops thinking while it is frozen, and would leave a body without physics going at its last command
+    /// for ever. The freeze may also come of a behaviour flag that a script has set since the last tick.
+    void HaltOnFreezing(bool frozen);
     /// False if it has a shadow to set, but no projector.
     bool UpdateShadow();
     void PassSpeedScale();
@@ -260,6 +263,7 @@ private:
     float m_fLastHealth = 100;
     int m_iZone = -2;  ///< Starts as none, so the first tick reports one.
     u32 m_uiUnzonedTicks = 0;
+    bool m_bHalted = false;  ///< Frozen, with its body told to stand. Not saved: a loaded frozen bot is told again.
 
     BotEventTimer m_SeenByEnemy{*this};
     u32 m_uiAimedMinimum = 0;  ///< How long it must be aimed at before the script hears; 0: it never does.

@@ -74,11 +74,15 @@ void Bot2::UpdateFreeze() {
     const bool wasFrozen = toAI.IsFrozen();
     const bool frozen = m_pBotObject->GetPortalDistance() >= static_cast<u32>(bot2_freezezone.GetInt());
     toAI.SetFrozen(frozen);
-    // Its brain stops thinking, and would leave a body without physics going at its last command for ever.
-    if (toAI.IsFrozen() && !wasFrozen)
-        m_pMonster->MoveBody({});
+    HaltOnFreezing(toAI.IsFrozen());
     if ((bot2_debugzone.GetInt() & LOG_FREEZING) && frozen != wasFrozen)
         *rtl::g_pLog << (frozen ? "Freezed Bot [" : "UnFreezed Bot [") << GetAIName() << "]\n";
+}
+
+void Bot2::HaltOnFreezing(bool frozen) {
+    if (frozen && !m_bHalted)
+        m_pMonster->MoveBody({});
+    m_bHalted = frozen;
 }
 
 bool Bot2::UpdateShadow() {

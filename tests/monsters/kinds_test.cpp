@@ -526,6 +526,18 @@ TEST_F(Kinds, AFrozenChancellorStaysByItsLoopAndRidesOnWhenItsEnemyComesBack) {
     EXPECT_LT(Eval<float>("ride_least"), 62);
 }
 
+TEST_F(Kinds, AFarWormThatItsScriptLetsFreezeHaltsToo) {
+    Run(R"(
+        spawn_hero({})
+        bot = level.spawn("Bot2", {botType = "worm", bodyType = "easy", botFilename = "walker", origin = {x = 100}})
+        level.wait(0.5)
+        bot:SetBehaviorRestriction("FreezeByRedZone", true)
+        start = bot.origin
+        level.wait(10)
+    )");
+    EXPECT_LT(Eval<float>("distance(start, bot.origin)"), 0.1);
+}
+
 TEST_F(Kinds, ARailPathWrapsBothWaysAndChecksWhatItLoads) {
     Run("level.waypoint('a', {x = 1}); level.waypoint('b', {x = 11}); spawn('chancellor', 'walker')");
     mvx::CRailPath path;
