@@ -291,7 +291,7 @@ TEST_F(Water, SwimsWhereItLooksAndSinksWhenIdle) {
     )");
 }
 
-TEST_F(Water, AnIdleSwimmerRestsOnTheFloorAndKeepsHearingIt) {
+TEST_F(Water, AnIdleSwimmerRestsOnTheFloorAndHearsNoChangeOfIt) {
     Run(R"(
         listen("OnFloorChange")
         for _, case in ipairs{{depth = 1.2, from = 0}, {depth = 3, from = 0}, {depth = 3, from = 1}} do
