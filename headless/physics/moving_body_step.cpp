@@ -145,10 +145,15 @@ void DBody::FindFooting(BoxMotion& motion, float depth) {
     const std::optional<Impact> floor = motion.FindFloor(depth);
     if (!floor)
         return LeaveGround();
-    // A body that has not moved is not shifted by a hair, and none is drawn down while it floats or climbs.
+    // A body that has not moved is not shifted by a hair, and none is drawn down while it floats or climbs. One
+    // that floats or climbs into a floor rests on it as a walking one does, so that a ray from its foot meets it.
     const bool shifts = motion.foot != m_state.foot || floor->fraction * depth > TOUCH_DEPTH;
-    if (shifts && m_state.gravity && !IsHeld())
+    if (shifts && m_state.gravity && !IsHeld()) {
         motion.foot.y += floor->depth - floor->fraction * depth;
+    } else if (shifts && floor->depth > 0) {
+        motion.foot.y += floor->depth;
+        SlideAlong({&floor->normal, 1});
+    }
 
     m_state.onGround = true;
     m_state.groundNormal = floor->normal;

@@ -291,6 +291,24 @@ TEST_F(Water, SwimsWhereItLooksAndSinksWhenIdle) {
     )");
 }
 
+TEST_F(Water, AnIdleSwimmerRestsOnTheFloorAndHearsNoChangeOfIt) {
+    Run(R"(
+        listen("OnFloorChange")
+        for _, case in ipairs{{depth = 1.2, from = 0}, {depth = 3, from = 0}, {depth = 3, from = 1}} do
+            flood(case.depth)
+            place{y = case.from}
+            await(function() return hero.origin.y < 0.001 end)
+            heard()
+            for _ = 1, 200 do
+                level.wait(0)
+                assert(hero.origin.y >= 0 and hero.origin.y < 0.001, hero.origin.y)
+            end
+            same(heard(), "")
+            hero:LeaveWater(water)
+        end
+    )");
+}
+
 TEST_F(Water, JumpsOntoALedgeButNotUpAWall) {
     Run(R"(
         level.box{center = {x = 10, y = 5, z = 11}, size = {x = 4, y = 10, z = 20}}
