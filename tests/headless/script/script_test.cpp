@@ -160,6 +160,11 @@ TEST_F(Script, BadInputIsAnErrorThatNamesIt) {
         {"level.wait(1/0)", "not a finite number"},
         {"console.set('cl_typo', 1)", "unknown variable 'cl_typo'"},
         {"console.set('cl_fov', {})", "bad argument #2"},
+        {"input.set{fire = 1}", "test:1: input.set: unknown key 'fire'"},
+        {"console.get('cl_typo')", "test:1: console.get: unknown variable 'cl_typo'"},
+        {"level.get(p, 'zest')", "test:1: level.get: 'zest': unknown property of Probe"},
+        {"actors.A_NavCheckPath({}, 5, 0)",
+         "test:1: actors.A_NavCheckPath: bad argument #2 (vector expected, got number)"},
     };
     for (const auto& [script, message] : cases)
         EXPECT_THAT(ErrorOf(script), HasSubstr(message)) << script;
@@ -181,9 +186,9 @@ TEST_F(Script, AFailingHandlerIsLoggedWithNameAndLineAndTheGameGoesOn) {
         {"error({})", "test:2: a table value"},
         {"error(setmetatable({}, {__tostring = function() return 'told' end}))", "test:2: told"},
         {"error(setmetatable({}, {__tostring = function(e) error(e) end}))", "OnTick"},
-        {"level.wait(1)", "test:2: wait: only from the level script"},
+        {"level.wait(1)", "test:2: level.wait: only from the level script"},
         {"coroutine.wrap(level.wait)(1)", "only from the level script"},
-        {"level.load(level.save())", "test:2: load: only from the level script"},
+        {"level.load(level.save())", "test:2: level.load: only from the level script"},
         {"coroutine.yield()", "test:2: attempt to yield"},
     };
     for (const auto& [body, message] : cases) {
