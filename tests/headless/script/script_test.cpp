@@ -160,6 +160,9 @@ TEST_F(Script, BadInputIsAnErrorThatNamesIt) {
         {"level.wait(1/0)", "not a finite number"},
         {"console.set('cl_typo', 1)", "unknown variable 'cl_typo'"},
         {"console.set('cl_fov', {})", "bad argument #2"},
+        {"console.set('cl_fov', 0/0)", "test:1: console.set: 'cl_fov': not a finite number"},
+        {"console.set('cl_fov', 1/0)", "test:1: console.set: 'cl_fov': not a finite number"},
+        {"console.set('cl_fov', -1/0)", "test:1: console.set: 'cl_fov': not a finite number"},
         {"p.origin = {x = '1'}", "test:1: origin: bad argument #1 ('x': number expected, got string)"},
         {"level.spawn('probe', {angles = {yaw = p}})",
          "test:1: level.spawn: 'angles': 'yaw': number expected, got actor"},
@@ -171,7 +174,8 @@ TEST_F(Script, BadInputIsAnErrorThatNamesIt) {
     };
     for (const auto& [script, message] : cases)
         EXPECT_THAT(ErrorOf(script), HasSubstr(message)) << script;
-    Run("assert(p.count == 0 and level.find('twin') == nil, 'a refused table writes nothing')");
+    Run(R"(assert(p.count == 0 and level.find('twin') == nil, 'a refused table writes nothing')
+           assert(console.get('cl_fov') == '90', 'a refused number leaves the variable as it was'))");
 }
 
 TEST_F(Script, ACppExceptionBecomesAScriptError) {
