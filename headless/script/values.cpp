@@ -79,7 +79,13 @@ void ReadValue(lua_State* state, int index, bool& value) {
 }
 
 void ReadValue(lua_State* state, int index, int& value) { value = mt::ToInteger(ReadNumber(state, index)); }
-void ReadValue(lua_State* state, int index, u32& value) { value = mt::ToInteger<u32>(ReadNumber(state, index)); }
+/// A negative number would name another: -1 is no hit box, but it would read as 0, the first.
+void ReadValue(lua_State* state, int index, u32& value) {
+    const double number = ReadNumber(state, index);
+    if (number < 0)
+        headless::RefuseValue(index, "must not be negative");
+    value = mt::ToInteger<u32>(number);
+}
 void ReadValue(lua_State* state, int index, float& value) { value = static_cast<float>(ReadNumber(state, index)); }
 
 void ReadValue(lua_State* state, int index, com::qjstring& value) {

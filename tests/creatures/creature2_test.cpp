@@ -181,6 +181,17 @@ TEST_F(Creature, AnUnknownHitBoxIsAWarningAndTheQueueGoesOn) {
     EXPECT_EQ(Heard(), "PH_EXPLODE 2 x0.25");
 }
 
+TEST_F(Creature, AScriptIsToldOfAHitBoxOrBoneThatCannotBe) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"it:GetBodyPartByHitBoxNumber(-1)",
+         "test:1: GetBodyPartByHitBoxNumber: bad argument #1 (must not be negative)"},
+        {"it:GetBodyPartByBoneIndex(-1)", "test:1: GetBodyPartByBoneIndex: bad argument #1 (must not be negative)"},
+    };
+    Spawn();
+    for (const auto& [script, message] : cases)
+        EXPECT_EQ(ErrorOf(script), message) << script;
+}
+
 TEST_F(Creature, AnImpactIsDamageOfTypeThree) {
     Run("function Noting:OnApplyDamage(d) note('%d %g %d %s', d.u_type, d.f_amount, d.u_material, d.b_crushing) end");
     Spawn().OnHit({.amount = 12, .material = 4, .crushing = true});

@@ -160,6 +160,10 @@ TEST_F(Script, BadInputIsAnErrorThatNamesIt) {
         {"level.wait(1/0)", "not a finite number"},
         {"console.set('cl_typo', 1)", "unknown variable 'cl_typo'"},
         {"console.set('cl_fov', {})", "bad argument #2"},
+        {"p.mask = -1", "test:1: mask: bad argument #1 (must not be negative)"},
+        {"level.set(p, {count = 1, mask = -0.5})", "test:1: level.set: 'mask': must not be negative"},
+        {"level.damage(p, {amount = 1, type = -1})", "test:1: level.damage: 'type': must not be negative"},
+        {"input.set{buttons = ~input.FIRE}", "test:1: input.set: 'buttons': must not be negative"},
         {"console.set('cl_fov', 0/0)", "test:1: console.set: 'cl_fov': not a finite number"},
         {"console.set('cl_fov', 1/0)", "test:1: console.set: 'cl_fov': not a finite number"},
         {"console.set('cl_fov', -1/0)", "test:1: console.set: 'cl_fov': not a finite number"},
@@ -174,7 +178,7 @@ TEST_F(Script, BadInputIsAnErrorThatNamesIt) {
     };
     for (const auto& [script, message] : cases)
         EXPECT_THAT(ErrorOf(script), HasSubstr(message)) << script;
-    Run(R"(assert(p.count == 0 and level.find('twin') == nil, 'a refused table writes nothing')
+    Run(R"(assert(p.count == 0 and p.mask == 0 and level.find('twin') == nil, 'a refused table writes nothing')
            assert(console.get('cl_fov') == '90', 'a refused number leaves the variable as it was'))");
 }
 
