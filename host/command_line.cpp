@@ -10,6 +10,18 @@ namespace {
 
 constexpr u32 LONGEST_FRAME_MS = 60000;
 
+/// CLI11's own range check would say that 1.5 is not in the range 1 to 60000.
+CLI::Validator FrameLength() {
+    return {[](const std::string& text) {
+                u32 ms = 0;
+                if (CLI::detail::lexical_cast(text, ms) && ms >= 1 && ms <= LONGEST_FRAME_MS)
+                    return std::string();
+                return "takes a whole number of milliseconds from 1 to " + std::to_string(LONGEST_FRAME_MS) +
+                       ", not '" + text + "'";
+            },
+            "MS"};
+}
+
 void DescribeOptions(CLI::App& app, CommandLine& line) {
     app.add_option("--module", line.module, "The game module (default: the one beside the program)")
         ->option_text("FILE");
@@ -17,9 +29,7 @@ void DescribeOptions(CLI::App& app, CommandLine& line) {
         ->option_text("NAME=VALUE")
         ->allow_extra_args(false);
     app.add_option("--seed", line.seed, "Seeds the game and math.random (default: 1)")->option_text("N");
-    app.add_option("--step", line.frameMs, "Length of a frame (default: 10)")
-        ->check(CLI::Range(1u, LONGEST_FRAME_MS))
-        ->option_text("MS");
+    app.add_option("--step", line.frameMs, "Length of a frame (default: 10)")->check(FrameLength())->option_text("MS");
     app.add_flag("--list-variables", line.listVariables, "Print name, default, flags and help of each, and exit");
     app.add_option("--export-actors", line.exportFile, "Write the registered classes as text, and exit")
         ->option_text("FILE");

@@ -24,6 +24,7 @@ public:
     const com::qjstring& GetBoneName(u32 bone) const override;
     const mt::Vector3& GetBoneOffset(u32 bone) const { return m_bones[bone].offset; }
 
+    u32 GetHitBoxCount() const { return static_cast<u32>(m_properties.size()); }
     const smd::QJSmdHitBoxStaticProp* GetHitBox(u32 index) const override;
     /// Null for an index that names none.
     const HitBox* DescribeHitBox(u32 index) const;

@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include "engine/kernel/managers.h"
+#include "headless/animation/model.h"
 #include "headless/kernel/classes.h"
 #include "headless/kernel/entities.h"
 #include "headless/kernel/entity_record.h"
@@ -109,6 +110,22 @@ int Delete(lua_State* state) {
     return 0;
 }
 
+/// A hit box that the victim's model lacks would only be a warning on its next tick. Without a model there is
+/// nothing to check: the damage is dropped.
+void CheckHitBox(eg::Entity& victim, int hitBox) {
+    auto* holder = dynamic_cast<eg::AnimatedMeshHolder*>(&victim);
+    const Model* model = holder ? Model::Of(holder->GetAnimatedMesh()) : nullptr;
+    if (!model || hitBox < 0)
+        return;
+    const u32 count = model->GetSkeleton().GetHitBoxCount();
+    if (static_cast<u32>(hitBox) < count)
+        return;
+    if (count == 0)
+        Options::Refuse("hit_box", "the model has no hit boxes");
+    Options::Refuse("hit_box", count == 1 ? com::qjstring("the model has only hit box 0")
+                                          : com::va("the model has only hit boxes 0 to %u", count - 1));
+}
+
 int Damage(lua_State* state) {
     eg::Entity& victim = ReadActor(state, 1);
     const Options options(state, 2, {"amount", "type", "hit_box", "issuer"});
@@ -116,6 +133,7 @@ int Damage(lua_State* state) {
     damage.amount = options.Require<float>("amount");
     damage.type = options.Get("type", damage.type);
     damage.hitBox = options.Get("hit_box", damage.hitBox);
+    CheckHitBox(victim, damage.hitBox);
     damage.issuer = damage.source = options.Get<eg::EntityRef>("issuer");
 
     const GameCodeScope scope(&victim);

@@ -1,5 +1,6 @@
 // What a level script can do with the game as a whole: its time, its saves and its console.
 
+#include <cmath>
 #include <lua.hpp>
 
 #include "engine/kernel/managers.h"
@@ -57,18 +58,23 @@ rtl::ConsoleVariable& RequireVariable(const com::qjstring& name) {
 
 com::qjstring GetVariable(const com::qjstring& name) { return RequireVariable(name).text; }
 
-com::qjstring ReadVariableText(lua_State* state, int index) {
+/// A number must be finite, as the seconds of `level.wait` must: its text would be "inf" or "-nan".
+com::qjstring ReadVariableText(lua_State* state, int index, const com::qjstring& name) {
     if (lua_isboolean(state, index))
         return lua_toboolean(state, index) ? "1" : "0";
     if (!lua_isstring(state, index))
         RefuseType(state, index, "string, number or boolean");
+    if (lua_type(state, index) == LUA_TNUMBER && !std::isfinite(lua_tonumber(state, index)))
+        Options::Refuse(name, "not a finite number");
     return lua_tostring(state, index);
 }
 
 int SetVariable(lua_State* state) {
-    rtl::ConsoleVariable& variable = RequireVariable(ReadText(state, 1));
+    const com::qjstring name = ReadText(state, 1);
+    rtl::ConsoleVariable& variable = RequireVariable(name);
+    const com::qjstring text = ReadVariableText(state, 2, name);
     const GameCodeScope subscribers;
-    variable.Set(ReadVariableText(state, 2));
+    variable.Set(text);
     return 0;
 }
 

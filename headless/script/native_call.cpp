@@ -66,6 +66,11 @@ void PushThunk(lua_State* state, const Native& native, lua_CFunction thunk) {
     lua_pushcclosure(state, thunk, 1);
 }
 
+/// As a script writes it.
+com::qjstring GetFullName(const Native& native) {
+    return native.table ? com::qjstring(native.table) + "." + native.name : com::qjstring(native.name);
+}
+
 meta::Reflected* IfKindOf(eg::Entity* entity, const meta::Table* table) {
     return entity && entity->GetClassMetadata()->IsKindOf(table) ? entity : nullptr;
 }
@@ -74,7 +79,7 @@ meta::Reflected* IfKindOf(eg::Entity* entity, const meta::Table* table) {
 
 int CallNative(lua_State* state, const Native& native, eg::Entity* self) {
     if (IsInFinalizer(state))
-        return luaL_error(state, "%s: not from a finalizer", native.name);
+        return luaL_error(state, "%s: not from a finalizer", GetFullName(native).c_str());
     com::qjstring failure;
     try {
         const CallScope call({state, self, native.field});
@@ -88,7 +93,7 @@ int CallNative(lua_State* state, const Native& native, eg::Entity* self) {
     } catch (...) {
         failure = "unknown C++ exception";
     }
-    return luaL_error(state, "%s: %s", native.name, failure.c_str());
+    return luaL_error(state, "%s: %s", GetFullName(native).c_str(), failure.c_str());
 }
 
 void PushNative(lua_State* state, const Native& native) { PushThunk(state, native, FunctionThunk); }
@@ -100,7 +105,9 @@ void InstallFunction(const char* tableName, const Native& native) {
     const StackGuard guard(state);
     PushGlobalTable(state, tableName);
     lua_pushstring(state, native.name);
-    PushNative(state, native);
+    Native held = native;
+    held.table = tableName;
+    PushNative(state, held);
     lua_rawset(state, -3);
 }
 

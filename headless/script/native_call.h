@@ -10,9 +10,10 @@ struct Native {
     enum class Side { GAME, ENGINE };
 
     lua::NativeFunction function;
-    const char* name;  ///< Opens its error texts.
+    const char* name;  ///< Opens its error texts, after the table.
     Side side = Side::GAME;
     const meta::Field* field = nullptr;  ///< For the accessor of a script field.
+    const char* table = nullptr;         ///< The global table that holds it, for a function.
 };
 
 /// Runs it on the arguments on the stack, and raises whatever it throws as a script error. If no game code is
@@ -25,7 +26,7 @@ void PushNative(lua_State* state, const Native& native);
 void PushMethod(lua_State* state, const Native& native);
 bool IsMethod(lua_State* state, int index);
 
-/// Stores it in a global table, under its name.
+/// Stores it in a global table, under its name. Its errors then open with both: "level.spawn: ".
 void InstallFunction(const char* tableName, const Native& native);
 /// Does so for each lua::ExportFuncEntry.
 void InstallExportedFunctions();

@@ -14,8 +14,12 @@ void RefuseValue(int index, const com::qjstring& reason) {
 }
 
 void RefuseType(lua_State* state, int index, const char* expected) {
-    RefuseValue(index, com::va("%s expected, got %s", expected,
-                               IsActorObject(state, index) ? "actor" : luaL_typename(state, index)));
+    RefuseValue(index, DescribeMismatch(state, index, expected));
+}
+
+com::qjstring DescribeMismatch(lua_State* state, int index, const char* expected) {
+    return com::va("%s expected, got %s", expected,
+                   IsActorObject(state, index) ? "actor" : luaL_typename(state, index));
 }
 
 }  // namespace headless
@@ -48,8 +52,10 @@ Triple ReadTriple(lua_State* state, int index, const TripleKeys& keys, const cha
         const auto* known = std::find(keys.begin(), keys.end(), std::string_view(key));
         if (known == keys.end())
             headless::RefuseValue(index, com::va("unknown key '%s' in %s", key, typeName));
+        if (lua_type(state, -1) != LUA_TNUMBER)
+            headless::RefuseValue(index, com::va("'%s': ", key) + headless::DescribeMismatch(state, -1, "number"));
         const auto component = static_cast<float>(lua_tonumber(state, -1));
-        if (lua_type(state, -1) != LUA_TNUMBER || !std::isfinite(component))
+        if (!std::isfinite(component))
             headless::RefuseValue(index, com::va("'%s' is not a finite number", key));
         triple[known - keys.begin()] = component;
     }
@@ -73,7 +79,13 @@ void ReadValue(lua_State* state, int index, bool& value) {
 }
 
 void ReadValue(lua_State* state, int index, int& value) { value = mt::ToInteger(ReadNumber(state, index)); }
-void ReadValue(lua_State* state, int index, u32& value) { value = mt::ToInteger<u32>(ReadNumber(state, index)); }
+/// A negative number would name another: -1 is no hit box, but it would read as 0, the first.
+void ReadValue(lua_State* state, int index, u32& value) {
+    const double number = ReadNumber(state, index);
+    if (number < 0)
+        headless::RefuseValue(index, "must not be negative");
+    value = mt::ToInteger<u32>(number);
+}
 void ReadValue(lua_State* state, int index, float& value) { value = static_cast<float>(ReadNumber(state, index)); }
 
 void ReadValue(lua_State* state, int index, com::qjstring& value) {

@@ -176,9 +176,33 @@ TEST_F(Creature, AHitBoxWithAFactorOfItsOwnNamesItsBone) {
 
 TEST_F(Creature, AnUnknownHitBoxIsAWarningAndTheQueueGoesOn) {
     Spawn("uniqueName = 'joe'");
-    Run("level.damage(it, {amount = 1, hit_box = 99}) level.damage(it, {amount = 2}) level.wait(0)");
+    // The blow is dealt to the legs of the first model. The tick finds one with only a torso, and factors of 1.
+    Run(R"(level.model("stump", {hit_boxes = {{size = {x = 1, y = 1, z = 1}}}}) level.bot_file("stump", {model = "stump"})
+           level.damage(it, {amount = 1, hit_box = 2}) level.damage(it, {amount = 2})
+           level.set(it, {botFilename = "stump"}) level.wait(0))");
     EXPECT_EQ(TakeWarnings(), "Unknown phantom index '15' on bot joe with bot name '' when hit\n");
-    EXPECT_EQ(Heard(), "PH_EXPLODE 2 x0.25");
+    EXPECT_EQ(Heard(), "PH_EXPLODE 2 x1");
+}
+
+TEST_F(Creature, AScriptIsToldOfAHitBoxOrBoneThatCannotBe) {
+    Run(R"(level.model("stump", {hit_boxes = {{size = {x = 1, y = 1, z = 1}}}}) level.bot_file("stump", {model = "stump"})
+           level.model("wisp", {hit_boxes = {}}) level.bot_file("wisp", {model = "wisp"}))");
+    const std::pair<const char*, const char*> cases[] = {
+        {"it:GetBodyPartByHitBoxNumber(-1)",
+         "test:1: GetBodyPartByHitBoxNumber: bad argument #1 (must not be negative)"},
+        {"it:GetBodyPartByBoneIndex(-1)", "test:1: GetBodyPartByBoneIndex: bad argument #1 (must not be negative)"},
+        {"level.damage(it, {amount = 1, hit_box = 3})",
+         "test:1: level.damage: 'hit_box': the model has only hit boxes 0 to 2"},
+        {"level.damage(spawn{botFilename = 'stump'}, {amount = 1, hit_box = 1})",
+         "test:1: level.damage: 'hit_box': the model has only hit box 0"},
+        {"level.damage(spawn{botFilename = 'wisp'}, {amount = 1, hit_box = 0})",
+         "test:1: level.damage: 'hit_box': the model has no hit boxes"},
+    };
+    Spawn();
+    for (const auto& [script, message] : cases)
+        EXPECT_EQ(ErrorOf(script), message) << script;
+    Run("level.damage(it, {amount = 1, hit_box = -2}) level.damage(it, {amount = 2, hit_box = 2}) level.wait(0)");
+    EXPECT_EQ(Heard(), "PH_EXPLODE 1 x0.25; PH_LLEG 2 x0.5");
 }
 
 TEST_F(Creature, AnImpactIsDamageOfTypeThree) {

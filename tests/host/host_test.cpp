@@ -116,7 +116,9 @@ TEST_F(Host, ABadRequestGetsOneLineAndExitsWithTwo) {
     const std::pair<std::string, const char*> cases[] = {
         {"", "no level"},
         {"--frobnicate ok.lua", "--frobnicate"},
-        {"--step 0 ok.lua", "--step"},
+        {"--step 0 ok.lua", "--step: takes a whole number of milliseconds from 1 to 60000, not '0'"},
+        {"--step 1.5 ok.lua", "--step: takes a whole number of milliseconds from 1 to 60000, not '1.5'"},
+        {"--step abc ok.lua", "--step: takes a whole number of milliseconds from 1 to 60000, not 'abc'"},
         {"--seed many ok.lua", "--seed"},
         {"--set cl_fov ok.lua", "NAME=VALUE"},
         {"--set cl_typo=1 ok.lua", "cl_typo"},

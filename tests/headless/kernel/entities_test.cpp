@@ -228,11 +228,12 @@ TEST_F(Saving, OneLongerThanTheEngineCanHoldSaysWhatAndLeavesTheLevelAsItWas) {
         const char* error;
     } CASES[] = {
         {"a.big = megabytes(500, 'x') .. 'x'",
-         "test:1: save: a text in the script values has more than the 500000000 characters that a save holds"},
+         "test:1: level.save: a text in the script values has more than the 500000000 characters that a save holds"},
         {"a.big, b.big = megabytes(250, 'x'), megabytes(250, 'y')",
-         "test:1: save: the script values of the actors take 500000[0-9]{3} bytes, and a save holds at most 500000000"},
+         "test:1: level.save: the script values of the actors take 500000[0-9]{3} bytes, and a save holds at most "
+         "500000000"},
         {"a.big, a.uniqueName = megabytes(300, 'x'), megabytes(300, 'y')",
-         "test:1: save: the actors with their script values take 600000[0-9]{3} bytes, and a save holds at most "
+         "test:1: level.save: the actors with their script values take 600000[0-9]{3} bytes, and a save holds at most "
          "500000000"},
     };
     // Whole megabytes at a time, as copying characters one by one takes long under the sanitizers.

@@ -160,10 +160,26 @@ TEST_F(Script, BadInputIsAnErrorThatNamesIt) {
         {"level.wait(1/0)", "not a finite number"},
         {"console.set('cl_typo', 1)", "unknown variable 'cl_typo'"},
         {"console.set('cl_fov', {})", "bad argument #2"},
+        {"p.mask = -1", "test:1: mask: bad argument #1 (must not be negative)"},
+        {"level.set(p, {count = 1, mask = -0.5})", "test:1: level.set: 'mask': must not be negative"},
+        {"level.damage(p, {amount = 1, type = -1})", "test:1: level.damage: 'type': must not be negative"},
+        {"input.set{buttons = ~input.FIRE}", "test:1: input.set: 'buttons': must not be negative"},
+        {"console.set('cl_fov', 0/0)", "test:1: console.set: 'cl_fov': not a finite number"},
+        {"console.set('cl_fov', 1/0)", "test:1: console.set: 'cl_fov': not a finite number"},
+        {"console.set('cl_fov', -1/0)", "test:1: console.set: 'cl_fov': not a finite number"},
+        {"p.origin = {x = '1'}", "test:1: origin: bad argument #1 ('x': number expected, got string)"},
+        {"level.spawn('probe', {angles = {yaw = p}})",
+         "test:1: level.spawn: 'angles': 'yaw': number expected, got actor"},
+        {"input.set{fire = 1}", "test:1: input.set: unknown key 'fire'"},
+        {"console.get('cl_typo')", "test:1: console.get: unknown variable 'cl_typo'"},
+        {"level.get(p, 'zest')", "test:1: level.get: 'zest': unknown property of Probe"},
+        {"actors.A_NavCheckPath({}, 5, 0)",
+         "test:1: actors.A_NavCheckPath: bad argument #2 (vector expected, got number)"},
     };
     for (const auto& [script, message] : cases)
         EXPECT_THAT(ErrorOf(script), HasSubstr(message)) << script;
-    Run("assert(p.count == 0 and level.find('twin') == nil, 'a refused table writes nothing')");
+    Run(R"(assert(p.count == 0 and p.mask == 0 and level.find('twin') == nil, 'a refused table writes nothing')
+           assert(console.get('cl_fov') == '90', 'a refused number leaves the variable as it was'))");
 }
 
 TEST_F(Script, ACppExceptionBecomesAScriptError) {
@@ -181,9 +197,9 @@ TEST_F(Script, AFailingHandlerIsLoggedWithNameAndLineAndTheGameGoesOn) {
         {"error({})", "test:2: a table value"},
         {"error(setmetatable({}, {__tostring = function() return 'told' end}))", "test:2: told"},
         {"error(setmetatable({}, {__tostring = function(e) error(e) end}))", "OnTick"},
-        {"level.wait(1)", "test:2: wait: only from the level script"},
+        {"level.wait(1)", "test:2: level.wait: only from the level script"},
         {"coroutine.wrap(level.wait)(1)", "only from the level script"},
-        {"level.load(level.save())", "test:2: load: only from the level script"},
+        {"level.load(level.save())", "test:2: level.load: only from the level script"},
         {"coroutine.yield()", "test:2: attempt to yield"},
     };
     for (const auto& [body, message] : cases) {
