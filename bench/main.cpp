@@ -1,4 +1,4 @@
-// Runs every benchmark a few times, and prints the medians against their goals as one table.
+// Runs every benchmark a few times, and prints the medians against their goals as one table, if any ran.
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +23,9 @@ public:
                 m_samples[run.run_name.function_name + " " + counter].push_back(value);
         }
     }
+
+    /// Whether nothing ran, as when the benchmarks are only listed or the filter matches none.
+    bool IsEmpty() const { return m_samples.empty(); }
 
     /// The median; not a number for what was not run.
     double operator[](const std::string& name) {
@@ -78,5 +81,6 @@ int main(int argc, char** argv) {
 
     Figures figures;
     benchmark::RunSpecifiedBenchmarks(&figures);
-    PrintTable(figures);
+    if (!figures.IsEmpty())
+        PrintTable(figures);
 }
