@@ -22,7 +22,7 @@ void RequireLevelScript() {
 
 int Wait(lua_State* state) {
     RequireLevelScript();
-    StrictValue<float>::get(state, 1);
+    lua::lua_values<float>::get(state, 1);  // Held to the rule for numbers, but waited for in full precision.
     LevelRunner::GetCurrent()->Wait(lua_tonumber(state, 1));
     return 0;
 }
