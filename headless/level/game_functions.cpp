@@ -73,6 +73,8 @@ int SetVariable(lua_State* state) {
     const com::qjstring name = ReadText(state, 1);
     rtl::ConsoleVariable& variable = RequireVariable(name);
     const com::qjstring text = ReadVariableText(state, 2, name);
+    if (const com::qjstring refusal = variable.Refusal(text); !refusal.empty())
+        Options::Refuse(name, refusal);
     const GameCodeScope subscribers;
     variable.Set(text);
     return 0;

@@ -140,7 +140,7 @@ TEST_F(Script, BadInputIsAnErrorThatNamesIt) {
     Run(R"(level.bot_file("plain", {})
            hero = level.spawn("Player2", {botFilename = "plain"})
            bot = level.spawn("Bot2", {botFilename = "plain", botType = "butcher", origin = {z = 5}})
-           pause = bot:GetAttackPause())");
+           pause, speed = bot:GetAttackPause(), console.get("mc_maxspeed"))");
     const std::pair<const char*, const char*> cases[] = {
         {"p:Add(1, '2')", "test:1: Add: bad argument #2 (number expected, got string)"},
         {"p:Fire(p)", "bad argument #1 (string expected, got actor)"},
@@ -182,6 +182,10 @@ TEST_F(Script, BadInputIsAnErrorThatNamesIt) {
          "test:1: level.damage: 'hit_box': number has no integer representation"},
         {"actors.A_CheckSpawnSphere({}, 0/0, 0)",
          "test:1: actors.A_CheckSpawnSphere: bad argument #2 (not a finite number)"},
+        {"console.set('mc_maxspeed', 'fast')", "test:1: console.set: 'mc_maxspeed': takes a number, not 'fast'"},
+        {"console.set('mc_maxspeed', 'inf')", "test:1: console.set: 'mc_maxspeed': takes a number, not 'inf'"},
+        {"console.set('mc_maxspeed', 'nan')", "test:1: console.set: 'mc_maxspeed': takes a number, not 'nan'"},
+        {"console.set('mc_maxspeed', '1e39')", "test:1: console.set: 'mc_maxspeed': '1e39' is beyond a float's range"},
         {"level.set(p, {count = 1, mask = -0.5})", "test:1: level.set: 'mask': must not be negative"},
         {"level.damage(p, {amount = 1, type = -1})", "test:1: level.damage: 'type': must not be negative"},
         {"input.set{buttons = ~input.FIRE}", "test:1: input.set: 'buttons': must not be negative"},
@@ -201,7 +205,8 @@ TEST_F(Script, BadInputIsAnErrorThatNamesIt) {
         EXPECT_THAT(ErrorOf(script), HasSubstr(message)) << script;
     Run(R"(assert(p.count == 0 and p.mask == 0 and level.find('twin') == nil, 'a refused table writes nothing')
            assert(hero:GetHealth() == 100 and not hero:HasItem(9) and bot:GetAttackPause() == pause, 'nor a method')
-           assert(console.get('cl_fov') == '90', 'a refused number leaves the variable as it was'))");
+           assert(console.get('cl_fov') == '90' and console.get('mc_maxspeed') == speed,
+                  'a refused number leaves the variable as it was'))");
 }
 
 TEST_F(Script, ACppExceptionBecomesAScriptError) {
@@ -260,6 +265,23 @@ TEST_F(Script, HostileMetatablesAndFinalizersDoNoHarm) {
         level.wait(0)
     )");
     EXPECT_THAT(TakeErrors(), AllOf(HasSubstr("Sprung"), HasSubstr("snap")));
+}
+
+TEST_F(Script, AVariableWhoseDefaultIsANumberTakesNumbersAndAnyOtherTakesAnyText) {
+    const struct {
+        const char *name, *value, *text;
+    } cases[] = {
+        {"mc_maxspeed", "'-2.5e1'", "-2.5e1"},
+        {"mc_maxspeed", "'0.3f'", "0.3f"},
+        {"mc_maxspeed", "7", "7"},
+        {"mc_maxspeed", "true", "1"},
+        {"bot2_debugSetBehavior", "'inf'", "inf"},
+        {"pl_CheckSpawnSphere", "'1 2 3'", "1 2 3"},
+    };
+    for (const auto& [name, value, text] : cases) {
+        Run(com::va("console.set('%s', %s)", name, value));
+        EXPECT_EQ(Eval<std::string>(com::va("console.get('%s')", name)), text) << name << " " << value;
+    }
 }
 
 TEST_F(Script, TheHudHandlerRunsOnceAFrameWhileItsVariableIsOn) {
