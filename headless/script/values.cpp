@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 #include <lua.hpp>
+#include <string>
+#include <utility>
 
 #include "headless/script/actor_object.h"
 #include "headless/script/machine.h"
@@ -54,8 +56,8 @@ T ReadInteger(lua_State* state, int index) {
     if (!isInteger)
         headless::RefuseValue(index, "number has no integer representation");
     if (!std::in_range<T>(integer))
-        headless::RefuseValue(index, com::va("must be from %lld to %llu", static_cast<long long>(Limits::min()),
-                                             static_cast<unsigned long long>(Limits::max())));
+        headless::RefuseValue(index, com::qjstring("must be from ") + std::to_string(Limits::min()).c_str() + " to " +
+                                         std::to_string(Limits::max()).c_str());
     return static_cast<T>(integer);
 }
 
