@@ -35,6 +35,12 @@ bool HasRoom(cd2::CDEngine& engine, const mt::Vector3& ground, float width, floa
     return !CollisionQuery::QueryBox(engine, room, room, hits, nullptr);
 }
 
+/// The query reads its numbers as they come, unlike arguments: one that is not finite passes, and a size class is
+/// cut to a whole number.
+double ReadAnyNumber(const lua::ParameterTableLink& parameters, const char* key) {
+    return lua::GetTableValue<lua::UncheckedNumber>(parameters, key).value;
+}
+
 const lua::ExportFuncEntry s_checkSpawnSphere(lua::InvokeFunction<CheckSpawnSphere>, "A_CheckSpawnSphere", "actors",
                                               "A_CheckSpawnSphere(mt::Vector3 const& vec, float r, int SzClass)");
 const lua::ExportFuncEntry s_navCheckPath(lua::InvokeFunction<NavCheckPath>, "A_NavCheckPath", "actors",
@@ -58,10 +64,10 @@ bool NavCheckPath(const mt::Vector3& from, const mt::Vector3& to, int sizeClass)
 
 bool FindSummonPosition(lua::ParameterTableLink result, lua::ParameterTableLink parameters) {
     const auto start = lua::GetTableValue<mt::Vector3>(parameters, "Position") + mt::Vector3{0, SEARCH_HEIGHT, 0};
-    const auto range = lua::GetTableValue<float>(parameters, "Range");
-    const auto sizeClass = lua::GetTableValue<int>(parameters, "SizeClass");
-    const auto width = lua::GetTableValue<float>(parameters, "Width");
-    const auto height = lua::GetTableValue<float>(parameters, "Height");
+    const auto range = static_cast<float>(ReadAnyNumber(parameters, "Range"));
+    const auto sizeClass = mt::ToInteger(ReadAnyNumber(parameters, "SizeClass"));
+    const auto width = static_cast<float>(ReadAnyNumber(parameters, "Width"));
+    const auto height = static_cast<float>(ReadAnyNumber(parameters, "Height"));
 
     const fpp<cd2::CDEngine> engine = cd2::CDEngine::GetCDEngine();
     helpers::CShuffler directions(DIRECTION_COUNT);

@@ -63,13 +63,15 @@ local function record()
   return {Bot = actor(), Bone = text(), Animation = text(), AnimChannel = number(), Position = vector(),
           Range = number(), Width = number(), Height = number(), SizeClass = number()}
 end
-local makers = {number = number, string = text, boolean = flag, vector = vector, angles = angles}
+local makers = {number = number, string = text, boolean = flag, vector = vector, angles = angles,
+                tame = function() return pick(tame) end}
 local function value() return pick{number, number, text, flag, actor, vector, angles, record, function() end}() end
 
 local function remember(new) actors[#actors + 1], subject = new, new end
 local function class_of(target) return tostring(target):match("^'(%w+)") or "Bot2" end
 
--- An argument that is refused for its type is replaced by one of the type that the error asks for.
+-- An argument that is refused for its type is replaced by one of the type that the error asks for, and a number
+-- that is refused for its value (not whole, not finite, out of range) by a tame one.
 local function call_method()
   local self = actor()
   if #methods[class_of(self)] == 0 then self = bot() end
@@ -80,6 +82,7 @@ local function call_method()
     local done, result = pcall(method, self, table.unpack(arguments, 1, 5))
     if done then return type(result) == "userdata" and remember(result) end
     local index, wanted = result:match("#(%d) %((%a+) expected")
+    if not index then index, wanted = result:match("#(%d) %("), "tame" end
     arguments[tonumber(index)] = makers[wanted]()
   end
 end

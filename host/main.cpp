@@ -20,7 +20,10 @@ void ApplySetting(const std::string& setting) {
     rtl::ConsoleVariable* variable = rtl::FindConsoleVariable(name.c_str());
     if (!variable)
         throw UsageError("unknown variable '" + name + "'");
-    variable->Set(setting.substr(equals + 1).c_str());
+    const com::qjstring value = setting.substr(equals + 1).c_str();
+    if (const com::qjstring refusal = variable->Refusal(value); !refusal.empty())
+        throw UsageError("--set: '" + name + "': " + refusal.c_str());
+    variable->Set(value);
 }
 
 void ListVariables() {

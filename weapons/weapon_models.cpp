@@ -11,8 +11,9 @@ void Weapon::InitializeWeapon(const lua::ParameterTableLink& parameters) {
     const auto firstPersonModel = lua::GetTableValue<com::qjstring>(parameters, "s_modelfpv");
     const auto thirdPersonModel = lua::GetTableValue<com::qjstring>(parameters, "s_modeltpv");
     const auto bone = lua::GetTableValue<com::qjstring>(parameters, "s_creatureWeaponBone");
-    m_sFirePivot = lua::GetTableValue(parameters, "s_firePivot", m_sFirePivot);
+    const auto firePivot = lua::GetTableValue(parameters, "s_firePivot", m_sFirePivot);
     ReadTuning(parameters);
+    m_sFirePivot = firePivot;
     if (!m_pOwner)
         return;
 

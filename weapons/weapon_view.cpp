@@ -85,14 +85,22 @@ void Weapon::ReadTuning(const lua::ParameterTableLink& parameters) {
     const auto read = [&parameters](const char* key, const rtl::QJBBVar& fallback) {
         return lua::GetTableValue(parameters, key, fallback.GetFloat());
     };
-    m_f_bobUp = read("f_bobUp", wpn_bobUp);
-    m_f_bobPitch = read("f_bobPitch", wpn_bobPitch);
-    m_f_bobYaw = read("f_bobYaw", wpn_bobYaw);
-    m_f_bobVerticalClamp = read("f_bobVerticalClamp", wpn_bobVerticalClamp);
-    m_f_bobHorizontalClamp = read("f_bobHorizontalClamp", wpn_bobHorizontalClamp);
-    m_f_bobVelocity = read("f_bobVelocity", wpn_bobVelocity);
-    m_f_vOffset = read("f_vOffset", wpn_vOffset);
+    // All are read before the first is kept, so that a refused value changes none.
+    const float bobUp = read("f_bobUp", wpn_bobUp);
+    const float bobPitch = read("f_bobPitch", wpn_bobPitch);
+    const float bobYaw = read("f_bobYaw", wpn_bobYaw);
+    const float bobVerticalClamp = read("f_bobVerticalClamp", wpn_bobVerticalClamp);
+    const float bobHorizontalClamp = read("f_bobHorizontalClamp", wpn_bobHorizontalClamp);
+    const float bobVelocity = read("f_bobVelocity", wpn_bobVelocity);
+    const float vOffset = read("f_vOffset", wpn_vOffset);
     m_b_NeedRetraction = lua::GetTableValue(parameters, "b_NeedRetraction", wpn_retraction.IsOn());
+    m_f_bobUp = bobUp;
+    m_f_bobPitch = bobPitch;
+    m_f_bobYaw = bobYaw;
+    m_f_bobVerticalClamp = bobVerticalClamp;
+    m_f_bobHorizontalClamp = bobHorizontalClamp;
+    m_f_bobVelocity = bobVelocity;
+    m_f_vOffset = vOffset;
 }
 
 mt::MatrixAf Weapon::GetHandTransform(const mt::MatrixAf& ownerWorld) const {

@@ -24,11 +24,19 @@ struct Fraction {
     float value = 0;
 };
 
-// Each throws a LuaError that names the argument when the value has another type. A bool may be nil.
+/// Any number as the script gave it, NaN and the infinities too, for a reader that keeps to its own rules.
+struct UncheckedNumber {
+    double value = 0;
+};
+
+// Each throws a LuaError that names the argument when the value has another type. A bool may be nil. An integer
+// must be a number with an integer representation that fits its type (2.0 is 2, 2.5 is none), and a float a
+// finite number within a float's range.
 void ReadValue(lua_State* state, int index, bool& value);
 void ReadValue(lua_State* state, int index, int& value);
 void ReadValue(lua_State* state, int index, u32& value);
 void ReadValue(lua_State* state, int index, float& value);
+void ReadValue(lua_State* state, int index, UncheckedNumber& value);
 void ReadValue(lua_State* state, int index, com::qjstring& value);
 void ReadValue(lua_State* state, int index, mt::Vector3& value);
 void ReadValue(lua_State* state, int index, mt::Angles& value);

@@ -22,7 +22,7 @@ void RequireLevelScript() {
 
 int Wait(lua_State* state) {
     RequireLevelScript();
-    StrictValue<float>::get(state, 1);
+    lua::lua_values<float>::get(state, 1);  // Held to the rule for numbers, but waited for in full precision.
     LevelRunner::GetCurrent()->Wait(lua_tonumber(state, 1));
     return 0;
 }
@@ -73,6 +73,8 @@ int SetVariable(lua_State* state) {
     const com::qjstring name = ReadText(state, 1);
     rtl::ConsoleVariable& variable = RequireVariable(name);
     const com::qjstring text = ReadVariableText(state, 2, name);
+    if (const com::qjstring refusal = variable.Refusal(text); !refusal.empty())
+        Options::Refuse(name, refusal);
     const GameCodeScope subscribers;
     variable.Set(text);
     return 0;

@@ -45,13 +45,6 @@ void ReadNamedValue(lua_State* state, int table, const com::qjstring& key, const
 
 }  // namespace
 
-float StrictValue<float>::get(lua_State* state, int index) {
-    const float value = lua::lua_values<float>::get(state, index);
-    if (!std::isfinite(value))
-        RefuseValue(index, "not a finite number");
-    return value;
-}
-
 eg::EntityRef StrictValue<eg::EntityRef>::get(lua_State* state, int index) {
     if (lua_toboolean(state, index) && !IsActorObject(state, index))
         RefuseType(state, index, "actor");

@@ -10,15 +10,9 @@
 
 namespace headless {
 
-/// Like lua::lua_values<T>::get, but a float must be finite (as vectors and angles always must), an entity must
-/// be an actor or `false`, and a std::vector is read from a list.
+/// Like lua::lua_values<T>::get, but an entity must be an actor or `false`, and a std::vector is read from a list.
 template <class T>
 struct StrictValue : lua::lua_values<T> {};
-
-template <>
-struct StrictValue<float> {
-    static float get(lua_State* state, int index);
-};
 
 template <>
 struct StrictValue<eg::EntityRef> {

@@ -1,7 +1,9 @@
 #include "headless/runtime/console.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
+#include <string>
 
 namespace rtl {
 namespace {
@@ -9,6 +11,22 @@ namespace {
 std::map<com::qjstring, ConsoleVariable>& Variables() {
     static std::map<com::qjstring, ConsoleVariable> s_variables;
     return s_variables;
+}
+
+/// A decimal number, as "-2", "0.5", "1e-3" or, as C writes a float, "0.3f": no spaces, no hexadecimal, no "inf" or
+/// "nan".
+bool IsNumberText(const com::qjstring& text) {
+    constexpr char FLOAT_SUFFIX = 'f';
+    constexpr std::string_view DECIMAL_CHARACTERS = "0123456789+-.eE";
+    std::string_view number = text.view();
+    if (number.ends_with(FLOAT_SUFFIX))
+        number.remove_suffix(1);
+    if (number.empty() || number.find_first_not_of(DECIMAL_CHARACTERS) != std::string_view::npos)
+        return false;
+    const std::string digits(number);
+    char* end = nullptr;
+    std::strtod(digits.c_str(), &end);
+    return end == digits.c_str() + digits.size();
 }
 
 ConsoleVariable& Use(const char* name) {
@@ -52,6 +70,18 @@ void ConsoleVariable::Set(const com::qjstring& value) {
     real = std::strtof(text.c_str(), nullptr);
     integer = mt::ToInteger(std::strtod(text.c_str(), nullptr));
     hrc::ForEachHosted<BBVarSubscriber>(subscribers, [](BBVarSubscriber& s) { s.OnVariableChanged(); });
+}
+
+bool ConsoleVariable::TakesOnlyNumbers() const { return IsNumberText(defaultText); }
+
+com::qjstring ConsoleVariable::Refusal(const com::qjstring& value) const {
+    if (!TakesOnlyNumbers())
+        return {};
+    if (!IsNumberText(value))
+        return "takes a number, not '" + value + "'";
+    if (std::isinf(std::strtof(value.c_str(), nullptr)))
+        return "'" + value + "' is beyond a float's range";
+    return {};
 }
 
 ConsoleVariable* FindConsoleVariable(const com::qjstring& name) {

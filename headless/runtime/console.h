@@ -17,6 +17,12 @@ struct ConsoleVariable : BBValue {
 
     /// Tells the subscribers if the text changes.
     void Set(const com::qjstring& value);
+
+    /// A variable whose default is a number is read as one, and takes only a number that a float can hold, written
+    /// in decimal: "-2", "0.5", "1e-3" or "0.3f". Any other, as one whose default is "", takes any text.
+    bool TakesOnlyNumbers() const;
+    /// Why it does not take `value`, or empty if it does.
+    com::qjstring Refusal(const com::qjstring& value) const;
 };
 
 /// Null for a name that nothing defines.

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <lua.hpp>
+#include <string>
+#include <utility>
 
 #include "headless/script/actor_object.h"
 #include "headless/script/machine.h"
@@ -39,6 +43,34 @@ double ReadNumber(lua_State* state, int index) {
     return lua_tonumber(state, index);
 }
 
+/// As Lua's own functions read an integer: 2.0 is 2, while 2.5 and NaN have no integer representation. It must
+/// also fit T. A negative number for an unsigned one would name another: -1 is no hit box, but it would read as 0.
+template <std::integral T>
+T ReadInteger(lua_State* state, int index) {
+    using Limits = std::numeric_limits<T>;
+    const double number = ReadNumber(state, index);
+    if (std::is_unsigned_v<T> && number < 0)
+        headless::RefuseValue(index, "must not be negative");
+    int isInteger = 0;
+    const lua_Integer integer = lua_tointegerx(state, index, &isInteger);
+    if (!isInteger)
+        headless::RefuseValue(index, "number has no integer representation");
+    if (!std::in_range<T>(integer))
+        headless::RefuseValue(index, com::qjstring("must be from ") + std::to_string(Limits::min()).c_str() + " to " +
+                                         std::to_string(Limits::max()).c_str());
+    return static_cast<T>(integer);
+}
+
+float ReadFloat(lua_State* state, int index) {
+    const double number = ReadNumber(state, index);
+    if (!std::isfinite(number))
+        headless::RefuseValue(index, "not a finite number");
+    const auto value = static_cast<float>(number);
+    if (std::isinf(value))
+        headless::RefuseValue(index, "beyond a float's range");
+    return value;
+}
+
 Triple ReadTriple(lua_State* state, int index, const TripleKeys& keys, const char* typeName) {
     if (!lua_istable(state, index))
         headless::RefuseType(state, index, typeName);
@@ -52,12 +84,11 @@ Triple ReadTriple(lua_State* state, int index, const TripleKeys& keys, const cha
         const auto* known = std::find(keys.begin(), keys.end(), std::string_view(key));
         if (known == keys.end())
             headless::RefuseValue(index, com::va("unknown key '%s' in %s", key, typeName));
-        if (lua_type(state, -1) != LUA_TNUMBER)
-            headless::RefuseValue(index, com::va("'%s': ", key) + headless::DescribeMismatch(state, -1, "number"));
-        const auto component = static_cast<float>(lua_tonumber(state, -1));
-        if (!std::isfinite(component))
-            headless::RefuseValue(index, com::va("'%s' is not a finite number", key));
-        triple[known - keys.begin()] = component;
+        try {
+            triple[known - keys.begin()] = ReadFloat(state, -1);
+        } catch (const LuaError& error) {
+            headless::RefuseValue(index, com::qjstring(com::va("'%s': ", key)) + error.what());
+        }
     }
     return triple;
 }
@@ -78,15 +109,10 @@ void ReadValue(lua_State* state, int index, bool& value) {
     value = lua_toboolean(state, index) != 0;
 }
 
-void ReadValue(lua_State* state, int index, int& value) { value = mt::ToInteger(ReadNumber(state, index)); }
-/// A negative number would name another: -1 is no hit box, but it would read as 0, the first.
-void ReadValue(lua_State* state, int index, u32& value) {
-    const double number = ReadNumber(state, index);
-    if (number < 0)
-        headless::RefuseValue(index, "must not be negative");
-    value = mt::ToInteger<u32>(number);
-}
-void ReadValue(lua_State* state, int index, float& value) { value = static_cast<float>(ReadNumber(state, index)); }
+void ReadValue(lua_State* state, int index, int& value) { value = ReadInteger<int>(state, index); }
+void ReadValue(lua_State* state, int index, u32& value) { value = ReadInteger<u32>(state, index); }
+void ReadValue(lua_State* state, int index, float& value) { value = ReadFloat(state, index); }
+void ReadValue(lua_State* state, int index, UncheckedNumber& value) { value.value = ReadNumber(state, index); }
 
 void ReadValue(lua_State* state, int index, com::qjstring& value) {
     if (lua_type(state, index) != LUA_TSTRING)

@@ -258,6 +258,13 @@ TEST_F(SpawnQueries, SummoningNeedsGroundAtAboutTheSameHeight) {
     }
 }
 
+TEST_F(SpawnQueries, TheSummonQueryTakesItsNumbersAsTheyCome) {
+    Run(R"(assert(actors.A_GetSummonPosition({}, {Range = 3, SizeClass = 0.5}))
+           for _, wild in ipairs{0/0, 1/0, 1e300} do
+             assert(type(actors.A_GetSummonPosition({}, {Range = wild, Width = wild, SizeClass = wild})) == "boolean")
+           end)");
+}
+
 TEST_F(SpawnQueries, SummoningFindsTheOneDirectionWithRoom) {
     Run(R"(level.box{center = {x = -3.5, y = 2}, size = {x = 16, y = 1, z = 30}}
            at = {}

@@ -380,7 +380,7 @@ TEST_F(Bots, WildNumbersBecomeIntegersInADefinedWay) {
         const char* value;
         int sizeClass;
         bool pauses;
-    } CASES[] = {{"0 / 0", 0, false}, {"-1.5", -1, false}, {"-1 / 0", INT_MIN, false}, {"1e30", INT_MAX, true}};
+    } CASES[] = {{"-1.5", -1, false}, {"-1e30", INT_MIN, false}, {"1e30", INT_MAX, true}};
     Run("add_hero()");
     for (const auto& row : CASES) {
         SCOPED_TRACE(row.value);

@@ -76,10 +76,11 @@ TEST_F(Host, RunsALevelWithItsOptionsArgumentsAndNeighbours) {
     Write("levels/main.lua", R"(
         level.spawn("level")
         level.wait(0.03)
-        print(require("helper") == "beside", level.time(), console.get("cl_fov"), console.get("eg_showHUD"))
+        print(require("helper") == "beside", level.time(), console.get("bot2_debugSetBehavior"), console.get("eg_showHUD"))
         print(table.concat(arg, ",", 0))
     )");
-    const Outcome outcome = Launch("--step 25 --set cl_fov=a=b --set eg_showHUD=0 levels/main.lua one --seed -2");
+    const Outcome outcome =
+        Launch("--step 25 --set bot2_debugSetBehavior=a=b --set eg_showHUD=0 levels/main.lua one --seed -2");
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.output, "true\t50\ta=b\t0\nlevels/main.lua,one,--seed,-2\n");
     EXPECT_EQ(outcome.errors, "");
@@ -145,6 +146,8 @@ TEST_F(Host, ABadRequestGetsOneLineAndExitsWithTwo) {
         {"--seed 4294967296 ok.lua", "--seed: takes a whole number from 0 to 4294967295, not '4294967296'"},
         {"--set cl_fov ok.lua", "NAME=VALUE"},
         {"--set cl_typo=1 ok.lua", "cl_typo"},
+        {"--set mc_maxspeed=fast ok.lua", "morvex2: --set: 'mc_maxspeed': takes a number, not 'fast'"},
+        {"--set cl_fov=inf ok.lua", "morvex2: --set: 'cl_fov': takes a number, not 'inf'"},
         {"absent.lua", "absent.lua"},
         {".", "cannot read"},
         {"--module absent.so ok.lua", "absent.so"},

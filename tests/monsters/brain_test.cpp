@@ -355,7 +355,7 @@ TEST_F(MonsterWeapon, RequestWithinThePauseRestartsIt) {
 
 TEST_F(MonsterWeapon, HugePauseDoesNotWrapRoundToNone) {
     ASSERT_TRUE(Request(5000));
-    Run("bot:SetAttackPause(math.huge)");
+    Run("bot:SetAttackPause(3e38)");
     EXPECT_FALSE(Request(100000));
 }
 

@@ -221,6 +221,12 @@ TEST_F(WeaponScript, MistakesAreLogged) {
     EXPECT_THAT(headless::GetRecentEffects(), IsEmpty());
 }
 
+TEST_F(WeaponScript, ASetupWithABadNumberIsRefusedWhole) {
+    EXPECT_THAT(ErrorOf("gun:InitializeWeapon{s_firePivot = 'grip', f_bobUp = 5, f_bobYaw = 0/0}"),
+                HasSubstr("InitializeWeapon: field 'f_bobYaw': not a finite number"));
+    Run("assert(level.get(gun, 'm_sFirePivot') == 'muzzle' and level.get(gun, 'm_f_bobUp') == 0)");
+}
+
 TEST_F(WeaponModels, TheViewDecidesWhichAreShown) {
     Run("gun:SetVisibleFPV(false)");
     EXPECT_THAT(GetShownViews(), ElementsAre(IN_OWN_HAND));

@@ -123,7 +123,7 @@ TEST_F(AI, RefusesCancelsAndGivesUpOrders) {
     Run(R"(add_hero() add_bot(10) bot:SetBehaviorRestriction("Think", false)
            level.box{center = {y = 2, z = 13}, size = {x = 20, y = 4, z = 1}}
            assert(not bot:Retreat(5, true, false))
-           assert(not bot:Strafe(0 / 0, true, true) and not bot:Strafe(1e30, true, false))
+           assert(not pcall(bot.Strafe, bot, 0 / 0, true, true) and not bot:Strafe(1e30, true, false))
            assert(bot:Strafe(5, true, false) and bot:CancelMove())
            bot:GoTo("player", true, false, 1)
            level.wait(1)

@@ -23,7 +23,7 @@ TEST_F(Script, ReadsAndWritesPropertiesOfEveryType) {
         assert(p.origin.y == 0 and p.origin.z == 3 and p.angles.yaw == 90 and p.target == home)
         assert(level.get(p, "stock/Count") == -3 and level.get(p, "IsIdle") == false)
         assert(level.get(p, "charge") == 100 and p.charge == nil)
-        p.count, p.angles = 4.9, {pitch = 5}
+        p.count, p.angles = 4.0, {pitch = 5}
     )");
     const Probe& probe = Actor<Probe>("p");
     EXPECT_EQ(probe.count, 4);
@@ -137,13 +137,18 @@ TEST_F(Script, AMethodOfAGoneActorOrOnAWrongSelfReturnsNothing) {
 }
 
 TEST_F(Script, BadInputIsAnErrorThatNamesIt) {
+    Run(R"(level.bot_file("plain", {})
+           hero = level.spawn("Player2", {botFilename = "plain"})
+           bot = level.spawn("Bot2", {botFilename = "plain", botType = "butcher", origin = {z = 5}})
+           pause, speed = bot:GetAttackPause(), console.get("mc_maxspeed"))");
     const std::pair<const char*, const char*> cases[] = {
         {"p:Add(1, '2')", "test:1: Add: bad argument #2 (number expected, got string)"},
         {"p:Fire(p)", "bad argument #1 (string expected, got actor)"},
         {"p.flag = 1", "flag: bad argument #1 (boolean expected, got number)"},
-        {"p.origin = {y = 0/0}", "'y' is not a finite number"},
+        {"p.origin = {y = 0/0}", "origin: bad argument #1 ('y': not a finite number)"},
+        {"p.origin = {y = 1e300}", "origin: bad argument #1 ('y': beyond a float's range)"},
         {"p.origin = {1, 2, 3}", "the keys must be x, y and z"},
-        {"level.set(p, {count = 1, angles = {yaw = 1e39}})", "'angles': 'yaw' is not a finite number"},
+        {"level.set(p, {count = 1, angles = {yaw = 1e39}})", "'angles': 'yaw': beyond a float's range"},
         {"level.set(p, {count = 1, origin = {w = 1}})", "unknown key 'w'"},
         {"level.set(p, {count = 1, ratio = 1/0})", "'ratio': not a finite number"},
         {"level.set(p, {count = 1, target = 'me'})", "'target': actor expected, got string"},
@@ -163,6 +168,26 @@ TEST_F(Script, BadInputIsAnErrorThatNamesIt) {
         {"console.set('cl_typo', 1)", "unknown variable 'cl_typo'"},
         {"console.set('cl_fov', {})", "bad argument #2"},
         {"p.mask = -1", "test:1: mask: bad argument #1 (must not be negative)"},
+        {"p.mask = 2^32", "test:1: mask: bad argument #1 (must be from 0 to 4294967295)"},
+        {"p.count = 4.5", "test:1: count: bad argument #1 (number has no integer representation)"},
+        {"p:Add(1, 0/0)", "test:1: Add: bad argument #2 (number has no integer representation)"},
+        {"hero:SetHealth(0/0)", "test:1: SetHealth: bad argument #1 (not a finite number)"},
+        {"hero:SetHealth(1e300)", "test:1: SetHealth: bad argument #1 (beyond a float's range)"},
+        {"bot:SetAttackPause(0/0)", "test:1: SetAttackPause: bad argument #1 (not a finite number)"},
+        {"hero:GiveItem(9.5, 1)", "test:1: GiveItem: bad argument #1 (number has no integer representation)"},
+        {"hero:GiveItem(2^40, 1)", "test:1: GiveItem: bad argument #1 (must be from -2147483648 to 2147483647)"},
+        {"hero:GiveItem(0/0, 1)", "test:1: GiveItem: bad argument #1 (number has no integer representation)"},
+        {"hero:GiveItem(9, -1/0)", "test:1: GiveItem: bad argument #2 (not a finite number)"},
+        {"hero:GetBodyPartByHitBoxNumber(0/0)",
+         "test:1: GetBodyPartByHitBoxNumber: bad argument #1 (number has no integer representation)"},
+        {"level.damage(hero, {amount = 1, hit_box = 0/0})",
+         "test:1: level.damage: 'hit_box': number has no integer representation"},
+        {"actors.A_CheckSpawnSphere({}, 0/0, 0)",
+         "test:1: actors.A_CheckSpawnSphere: bad argument #2 (not a finite number)"},
+        {"console.set('mc_maxspeed', 'fast')", "test:1: console.set: 'mc_maxspeed': takes a number, not 'fast'"},
+        {"console.set('mc_maxspeed', 'inf')", "test:1: console.set: 'mc_maxspeed': takes a number, not 'inf'"},
+        {"console.set('mc_maxspeed', 'nan')", "test:1: console.set: 'mc_maxspeed': takes a number, not 'nan'"},
+        {"console.set('mc_maxspeed', '1e39')", "test:1: console.set: 'mc_maxspeed': '1e39' is beyond a float's range"},
         {"level.set(p, {count = 1, mask = -0.5})", "test:1: level.set: 'mask': must not be negative"},
         {"level.damage(p, {amount = 1, type = -1})", "test:1: level.damage: 'type': must not be negative"},
         {"input.set{buttons = ~input.FIRE}", "test:1: input.set: 'buttons': must not be negative"},
@@ -181,7 +206,9 @@ TEST_F(Script, BadInputIsAnErrorThatNamesIt) {
     for (const auto& [script, message] : cases)
         EXPECT_THAT(ErrorOf(script), HasSubstr(message)) << script;
     Run(R"(assert(p.count == 0 and p.mask == 0 and level.find('twin') == nil, 'a refused table writes nothing')
-           assert(console.get('cl_fov') == '90', 'a refused number leaves the variable as it was'))");
+           assert(hero:GetHealth() == 100 and not hero:HasItem(9) and bot:GetAttackPause() == pause, 'nor a method')
+           assert(console.get('cl_fov') == '90' and console.get('mc_maxspeed') == speed,
+                  'a refused number leaves the variable as it was'))");
 }
 
 TEST_F(Script, ACppExceptionBecomesAScriptError) {
@@ -240,6 +267,23 @@ TEST_F(Script, HostileMetatablesAndFinalizersDoNoHarm) {
         level.wait(0)
     )");
     EXPECT_THAT(TakeErrors(), AllOf(HasSubstr("Sprung"), HasSubstr("snap")));
+}
+
+TEST_F(Script, AVariableWhoseDefaultIsANumberTakesNumbersAndAnyOtherTakesAnyText) {
+    const struct {
+        const char *name, *value, *text;
+    } cases[] = {
+        {"mc_maxspeed", "'-2.5e1'", "-2.5e1"},
+        {"mc_maxspeed", "'0.3f'", "0.3f"},
+        {"mc_maxspeed", "7", "7"},
+        {"mc_maxspeed", "true", "1"},
+        {"bot2_debugSetBehavior", "'inf'", "inf"},
+        {"pl_CheckSpawnSphere", "'1 2 3'", "1 2 3"},
+    };
+    for (const auto& [name, value, text] : cases) {
+        Run(com::va("console.set('%s', %s)", name, value));
+        EXPECT_EQ(Eval<std::string>(com::va("console.get('%s')", name)), text) << name << " " << value;
+    }
 }
 
 TEST_F(Script, TheHudHandlerRunsOnceAFrameWhileItsVariableIsOn) {
