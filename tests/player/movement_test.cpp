@@ -264,12 +264,7 @@ TEST_F(Ladder, OneWhoClimbsDownRestsOnTheFloorAndHearsNoChangeOfIt) {
                 assert(hero.origin.y >= 0, hero.origin.y)
                 return hero.origin.y < 0.001
             end)
-            heard()
-            for _ = 1, 200 do
-                level.wait(0)
-                assert(hero.origin.y >= 0 and hero.origin.y < 0.001, hero.origin.y)
-            end
-            same(heard(), "")
+            rest_on_the_floor()
         end
     )");
 }
@@ -322,12 +317,7 @@ TEST_F(Water, AnIdleSwimmerRestsOnTheFloorAndHearsNoChangeOfIt) {
             flood(case.depth)
             place{y = case.from}
             await(function() return hero.origin.y < 0.001 end)
-            heard()
-            for _ = 1, 200 do
-                level.wait(0)
-                assert(hero.origin.y >= 0 and hero.origin.y < 0.001, hero.origin.y)
-            end
-            same(heard(), "")
+            rest_on_the_floor()
             hero:LeaveWater(water)
         end
     )");
