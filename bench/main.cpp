@@ -1,4 +1,5 @@
-// Runs every benchmark a few times, and prints the medians against their goals as one table, if any ran.
+// Runs every benchmark a few times, and prints the medians against their goals as one table: a row for each goal
+// whose benchmarks all ran, as a filter may leave some out.
 
 #include <benchmark/benchmark.h>
 
@@ -24,47 +25,66 @@ public:
         }
     }
 
-    /// Whether nothing ran, as when the benchmarks are only listed or the filter matches none.
-    bool IsEmpty() const { return m_samples.empty(); }
-
     /// The median; not a number for what was not run.
     double operator[](const std::string& name) {
-        std::vector<double>& samples = m_samples[name];
+        const auto found = m_samples.find(name);
+        if (found == m_samples.end())
+            return NAN;
+        std::vector<double>& samples = found->second;
         std::sort(samples.begin(), samples.end());
-        return samples.empty() ? NAN : samples[samples.size() / 2];
+        return samples[samples.size() / 2];
     }
 
 private:
     std::map<std::string, std::vector<double>> m_samples;
 };
 
-void PrintRatio(const char* work, double nanoseconds, double baseline, double limit) {
-    const double ratio = nanoseconds / baseline;
-    std::printf("| %s | %.1f ns | %.1f ns | %.3g | %g | %s |\n", work, nanoseconds, baseline, ratio, limit,
-                ratio <= limit ? "yes" : "no");
-}
+/// The table, row by row. A row whose figures are not all known is left out, and the head comes before the first.
+class Table {
+public:
+    void Ratio(const char* work, double nanoseconds, double baseline, double limit) {
+        const double ratio = nanoseconds / baseline;
+        if (std::isnan(ratio))
+            return;
+        Head();
+        std::printf("| %s | %.1f ns | %.1f ns | %.3g | %g | %s |\n", work, nanoseconds, baseline, ratio, limit,
+                    ratio <= limit ? "yes" : "no");
+    }
 
-void PrintAmount(const char* work, double amount, double limit) {
-    std::printf("| %s | | | %.0f | %g | %s |\n", work, amount, limit, amount <= limit ? "yes" : "no");
-}
+    void Amount(const char* work, double amount, double limit) {
+        if (std::isnan(amount) || std::isnan(limit))
+            return;
+        Head();
+        std::printf("| %s | | | %.0f | %g | %s |\n", work, amount, limit, amount <= limit ? "yes" : "no");
+    }
+
+private:
+    void Head() {
+        if (!m_headed)
+            std::puts("| work | time | baseline | figure | at most | reached |\n|---|---|---|---|---|---|");
+        m_headed = true;
+    }
+
+    bool m_headed = false;
+};
 
 void PrintTable(Figures& of) {
     constexpr double STEP_NANOSECONDS = 10e6;
     const auto each = [&of](int count, const char* things) {
         return (of["Frame/" + std::to_string(count) + "_" + things] - of["Frame/empty"]) / count;
     };
-    std::puts("| work | time | baseline | figure | at most | reached |\n|---|---|---|---|---|---|");
-    PrintRatio("a method call, against one written by hand", of["Method/actor"], of["Method/by_hand"], 1.5);
-    PrintRatio("a handler call, against a bare one", of["Handler"], of["HandlerByHand"], 2.5);
-    PrintRatio("a word through an archive, against memcpy", of["Archive"], of["ArchiveByHand"], 2);
-    PrintRatio("a full frame, against real time", of["Frame/full"], STEP_NANOSECONDS, 0.05);
-    PrintAmount("megabytes for that level", of["Frame/full megabytes"], 64);
-    PrintRatio("100 times the triangles, against that frame", of["Frame/large"], of["Frame/full"], 2);
-    PrintRatio("a bot among 49, against one among 10", each(49, "bots"), each(10, "bots"), 1.3);
-    PrintRatio("a bullet among 2,000, against one among 200", each(2000, "bullets"), each(200, "bullets"), 1.3);
-    PrintRatio("saving and loading, against the frame", of["SaveAndLoad"], of["Frame/full"], 50);
-    PrintAmount("allocations in 200 quiet frames, against one a scene property write", of["Frame/quiet allocations"],
-                of["Frame/quiet scene writes"]);
+    Table table;
+    table.Ratio("a method call, against one written by hand", of["Method/actor"], of["Method/by_hand"], 1.5);
+    table.Ratio("a handler call, against a bare one", of["Handler"], of["HandlerByHand"], 2.5);
+    table.Ratio("a word through an archive, against memcpy", of["Archive"], of["ArchiveByHand"], 2);
+    table.Ratio("a full frame, against real time", of["Frame/full"], STEP_NANOSECONDS, 0.05);
+    table.Amount("megabytes for that level", of["Frame/full megabytes"], 64);
+    table.Ratio("100 times the triangles, against that frame", of["Frame/large"], of["Frame/full"], 2);
+    table.Ratio("a bot among 49, against one among 10", each(49, "bots"), each(10, "bots"), 1.3);
+    table.Ratio("a bullet among 2,000, against one among 200", each(2000, "bullets"), each(200, "bullets"), 1.3);
+    table.Ratio("saving and loading, against the frame", of["SaveAndLoad"], of["Frame/full"], 50);
+    table.Amount("allocations in 200 quiet frames, against one a scene property write", of["Frame/quiet allocations"],
+                 of["Frame/quiet scene writes"]);
 }
 
 }  // namespace
@@ -81,6 +101,5 @@ int main(int argc, char** argv) {
 
     Figures figures;
     benchmark::RunSpecifiedBenchmarks(&figures);
-    if (!figures.IsEmpty())
-        PrintTable(figures);
+    PrintTable(figures);
 }

@@ -115,6 +115,8 @@ const MonsterRecipe& FindMonsterRecipe(const com::qjstring& botType) {
     return STANDARD_RECIPE;
 }
 
+std::span<const MonsterRecipe> GetMonsterRecipes() { return RECIPES; }
+
 hrc::CAutoPtr<IMvxBaseMonsterBody> CreateBody(IMvxMonsterClient& client, const mt::Vector3& position,
                                               const com::qjstring& name) {
     hrc::CAutoPtr<IMvxBaseMonsterBody> body(CreateMonsterBody(client, position, name));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "binding/auto_ptr.h"
@@ -33,6 +34,10 @@ inline constexpr BodyStuckParams QUICK_STUCK_PARAMS{.m_fCosLimit = 0.95f, .m_fRa
 
 /// Letter case does not matter. An unknown type gets a warning, and the plain walker.
 const MonsterRecipe& FindMonsterRecipe(const com::qjstring& botType);
+
+/// Each known "botType" in lower case, in the order in which they are looked up. The names of one kind share its
+/// `createKind`.
+std::span<const MonsterRecipe> GetMonsterRecipes();
 
 /// The body of that name, or else the one that suits the bot item, which must exist. It is tied to `client`.
 hrc::CAutoPtr<IMvxBaseMonsterBody> CreateBody(IMvxMonsterClient& client, const mt::Vector3& position,

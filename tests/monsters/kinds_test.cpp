@@ -1,11 +1,109 @@
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
 #include "binding/archive.h"
 #include "creatures/bot2.h"
 #include "engine/runtime/debug_draw.h"
 #include "headless/animation/model.h"
+#include "monsters/part_factory.h"
 #include "monsters/rail_path.h"
 #include "tests/support/game.h"
 
 namespace {
+
+/// What the part of each kind saves, in bytes.
+const std::pair<std::string, u32> SAVED_SIZES[] = {
+    {"butcher", 0},      {"swampyman", 0}, {"florius", 0},        {"nestling", 0}, {"devil", 20},
+    {"spider", 52},      {"head", 97},     {"bone", 57},          {"worm", 49},    {"bomb", 26},
+    {"hellsandman", 12}, {"neoshark", 61}, {"fireball", 53},      {"bat", 96},     {"flying_ass", 34},
+    {"chancellor", 87},  {"shadow", 12},   {"reddevilshadow", 32}};
+
+/// The flags of the AI that each switches: "+" one that starts off, "-" one that starts on.
+const std::pair<std::string, const char*> FLAGS_OF_THE_AI[] = {
+    {"butcher", ""},
+    {"swampyman", ""},
+    {"florius", ""},
+    {"head", ""},
+    {"hellsandman", ""},
+    {"reddevilshadow", ""},
+    {"summoned_slave", "+Encirclement"},
+    {"nestling", "+Encirclement"},
+    {"bone", "+Encirclement"},
+    {"devil", "+Encirclement"},
+    {"spider", "-Think"},
+    {"bomb", "-Think"},
+    {"worm", "-Think-FreezeByRedZone"},
+    {"neoshark", "-Move"},
+    {"fireball", "-Move"},
+    {"chancellor", "-Move"},
+    {"shadow", "-Move"},
+    {"bat", "-Move-Enemy"},
+    {"flying_ass", "-Move-FreezeByRedZone"},
+};
+
+/// As the README, docs/monsters.md and the arena count them.
+constexpr std::size_t KINDS = 18;
+
+/// The kinds that none of `types` builds, each given as all of its names.
+std::vector<std::string> GetKindsLeftOut(const std::vector<std::string_view>& types) {
+    using Kind = std::pair<decltype(mvx::MonsterRecipe::createKind), std::string>;
+    const std::span<const mvx::MonsterRecipe> recipes = mvx::GetMonsterRecipes();
+    std::vector<Kind> kinds;
+    for (const mvx::MonsterRecipe& recipe : recipes) {
+        const auto kind = std::ranges::find(kinds, recipe.createKind, &Kind::first);
+        if (kind == kinds.end())
+            kinds.emplace_back(recipe.createKind, recipe.botType);
+        else
+            kind->second.append(" or ").append(recipe.botType);
+    }
+    for (const std::string_view type : types) {
+        const auto recipe = std::ranges::find(recipes, type, &mvx::MonsterRecipe::botType);
+        if (recipe != recipes.end())
+            std::erase_if(kinds, [&recipe](const Kind& kind) { return kind.first == recipe->createKind; });
+    }
+    std::vector<std::string> left;
+    for (const Kind& kind : kinds)
+        left.push_back(kind.second);
+    return left;
+}
+
+/// The types that a script names in double quotes.
+std::vector<std::string_view> GetTypesQuotedIn(const std::string& file) {
+    std::ifstream stream(SOURCE_DIR "/" + file);
+    if (!stream)
+        throw std::runtime_error("cannot read " + file);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    std::vector<std::string_view> types;
+    for (const mvx::MonsterRecipe& recipe : mvx::GetMonsterRecipes()) {
+        if (text.str().find('"' + std::string(recipe.botType) + '"') != std::string::npos)
+            types.push_back(recipe.botType);
+    }
+    return types;
+}
+
+template <class Table>
+std::vector<std::string_view> GetTypesOf(const Table& table) {
+    std::vector<std::string_view> types;
+    for (const auto& row : table)
+        types.push_back(row.first);
+    return types;
+}
+
+// A kind is tested, fuzzed, churned, benched and played in the arena only where these lists name it.
+TEST(KindLists, EachHoldsEveryKind) {
+    std::vector<std::pair<std::string, std::vector<std::string_view>>> lists = {
+        {"SAVED_SIZES of tests/monsters/kinds_test.cpp", GetTypesOf(SAVED_SIZES)},
+        {"FLAGS_OF_THE_AI of tests/monsters/kinds_test.cpp", GetTypesOf(FLAGS_OF_THE_AI)},
+    };
+    for (const char* file :
+         {"fuzz/stage.lua", "tests/levels/churn.lua", "bench/crowd.lua", "levels/arena/monsters.lua"})
+        lists.emplace_back(file, GetTypesQuotedIn(file));
+    for (const auto& [list, types] : lists)
+        EXPECT_THAT(GetKindsLeftOut(types), testing::IsEmpty()) << list << " leaves out these kinds";
+    EXPECT_EQ(GetKindsLeftOut({}).size(), KINDS);
+}
 
 /// A floor, and bots that note what their scripts hear.
 class Kinds : public Game {
@@ -60,12 +158,7 @@ protected:
 };
 
 TEST_F(Kinds, EachSavesItsOwnNumberOfBytes) {
-    const std::pair<std::string, u32> cases[] = {
-        {"butcher", 0},      {"swampyman", 0}, {"florius", 0},        {"nestling", 0}, {"devil", 20},
-        {"spider", 52},      {"head", 97},     {"bone", 57},          {"worm", 49},    {"bomb", 26},
-        {"hellsandman", 12}, {"neoshark", 61}, {"fireball", 53},      {"bat", 96},     {"flying_ass", 34},
-        {"chancellor", 87},  {"shadow", 12},   {"reddevilshadow", 32}};
-    for (const auto& [type, size] : cases) {
+    for (const auto& [type, size] : SAVED_SIZES) {
         Run("spawn('" + type + "', 'walker')");
         mvx::MvxBotTree* kind = Bot().GetMonster()->GetFirstChild();
         while (kind->GetNext())
@@ -79,26 +172,7 @@ TEST_F(Kinds, EachSavesItsOwnNumberOfBytes) {
 }
 
 TEST_F(Kinds, EachSwitchesItsOwnFlagsOfTheAI) {
-    const std::pair<std::string, const char*> cases[] = {
-        {"butcher", ""},
-        {"head", ""},
-        {"hellsandman", ""},
-        {"reddevilshadow", ""},
-        {"summoned_slave", "+Encirclement"},
-        {"nestling", "+Encirclement"},
-        {"bone", "+Encirclement"},
-        {"devil", "+Encirclement"},
-        {"spider", "-Think"},
-        {"bomb", "-Think"},
-        {"worm", "-Think-FreezeByRedZone"},
-        {"neoshark", "-Move"},
-        {"fireball", "-Move"},
-        {"chancellor", "-Move"},
-        {"shadow", "-Move"},
-        {"bat", "-Move-Enemy"},
-        {"flying_ass", "-Move-FreezeByRedZone"},
-    };
-    for (const auto& [type, expected] : cases) {
+    for (const auto& [type, expected] : FLAGS_OF_THE_AI) {
         Run("spawn('" + type + "', 'walker')");
         std::string switched = Bot().GetToAI()->TestBehaviorFlag("Encirclement") ? "+Encirclement" : "";
         for (const std::string flag : {"Think", "Move", "Enemy", "FreezeByRedZone"})

@@ -43,6 +43,15 @@ protected:
                 return text
             end
             function listen(handler) Hero[handler] = function(_, ...) note(...) end end
+            -- For 200 frames the hero keeps within a millimetre above the floor, and hears nothing.
+            function rest_on_the_floor()
+                heard()
+                for _ = 1, 200 do
+                    level.wait(0)
+                    assert(hero.origin.y >= 0 and hero.origin.y < 0.001, hero.origin.y)
+                end
+                same(heard(), "")
+            end
             function listenToSounds() function Hero:OnSoundEvent(code) note(code) end end
             -- Water from the floor up to that height.
             function flood(depth)

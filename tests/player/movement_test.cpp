@@ -250,6 +250,25 @@ TEST_F(Ladder, IsLeftAtTheFootAndAtTheTop) {
     )");
 }
 
+TEST_F(Ladder, OneWhoClimbsDownRestsOnTheFloorAndHearsNoChangeOfIt) {
+    Run(R"(
+        level.material("rungs", {climbable = true})
+        level.box{center = {y = 1.5, z = 11}, size = {x = 2, y = 3, z = 20}, material = "rungs"}
+        listen("OnFloorChange")
+        for _, height in ipairs{0.5, 1.9, 2.3} do
+            place{}
+            play{forward = 1}
+            await(function() return hero.origin.y > height end)
+            level.set(hero, {angles = {pitch = 80}})
+            await(function()
+                assert(hero.origin.y >= 0, hero.origin.y)
+                return hero.origin.y < 0.001
+            end)
+            rest_on_the_floor()
+        end
+    )");
+}
+
 TEST_F(Water, LevelFollowsDepthAndTheBoxAsEntered) {
     Run(R"(
         listen("OnChangeWaterLevel")
@@ -298,12 +317,7 @@ TEST_F(Water, AnIdleSwimmerRestsOnTheFloorAndHearsNoChangeOfIt) {
             flood(case.depth)
             place{y = case.from}
             await(function() return hero.origin.y < 0.001 end)
-            heard()
-            for _ = 1, 200 do
-                level.wait(0)
-                assert(hero.origin.y >= 0 and hero.origin.y < 0.001, hero.origin.y)
-            end
-            same(heard(), "")
+            rest_on_the_floor()
             hero:LeaveWater(water)
         end
     )");
