@@ -79,6 +79,11 @@ eg::EntityRef MvxMonsterBodyClimber::CheckPath(const std::vector<mt::Vector3>& p
 void MvxMonsterBodyClimber::BinarySerialize(io::MemArchive& archive) {
     archive.Transfer(m_vecMoveVelocity, m_vecPrevUp, m_vecUp, m_uiReserved);
     m_Body.SerializePhysProps(archive);
+    // The contacts are not saved, but the physics body has them again, as they were at the last `Sync`.
+    if (archive.IsReading()) {
+        m_uiContactCount = m_Body.GetPointsCount();
+        m_vecContactNormal = ChooseContact();
+    }
 }
 
 }  // namespace mvx
