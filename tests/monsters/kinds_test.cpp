@@ -110,7 +110,7 @@ TEST_F(Kinds, EachSwitchesItsOwnFlagsOfTheAI) {
 TEST_F(Kinds, EachGoesOnAfterLoadingAsItWouldHave) {
     // A save after the play that follows a load must be the save after the same play without one, byte for
     // byte; and a save taken at once after a load must be the save that was loaded. Each scene is tried at a
-    // few moments: on the way to the hero and once there.
+    // few moments: before its first frame, on the way to the hero and once there.
     Run(R"(
         console.set("Bat_InitiallyInactive", 0)
         -- These are not saved: a loaded nestling pauses again, and a body's watch for being stuck starts anew.
@@ -156,8 +156,8 @@ TEST_F(Kinds, EachGoesOnAfterLoadingAsItWouldHave) {
             place("Player2", "hero", {botFilename = "hero", origin = {x = 3, z = 16}})
             scene()
             local failures = {}
-            for _, moment in ipairs{0.3, 2.5} do
-                level.wait(moment)
+            for _, moment in ipairs{0, 0.3, 2.5} do
+                if moment > 0 then level.wait(moment) end
                 local failure = check(1)
                 if failure ~= "" then failures[#failures + 1] = ("at %.2f s: %s"):format(level.time() / 1000, failure) end
             end
@@ -173,8 +173,11 @@ TEST_F(Kinds, EachGoesOnAfterLoadingAsItWouldHave) {
           "hellsandman", "neoshark", "fireball", "bat", "flying_ass", "chancellor", "shadow", "reddevilshadow"})
         EXPECT_EQ(Eval<std::string>("try(function() release('" + type + "', 'bot', 3) end)"), "") << type;
 
+    // A bat stays out of the crowd: its timer for looking ahead is not saved either, and a crowd is in its way.
     EXPECT_EQ(Eval<std::string>(R"(try(function()
-        for i, type in ipairs{"butcher", "head", "bat", "hellsandman", "fireball", "bone"} do release(type, type, i * 2 - 4) end
+        for i, type in ipairs{"butcher", "head", "flying_ass", "hellsandman", "fireball", "bone"} do
+            release(type, type, i * 2 - 4)
+        end
         place("sensor", "sensor", {origin = {x = 3, z = 5}, scale = {x = 4, y = 2, z = 1}})
         place("Crate", "crate", {origin = {x = 5, y = 3, z = 6}})
         for i = 1, 5 do
