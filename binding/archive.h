@@ -169,6 +169,14 @@ public:
     void OnWriteError(const com::qjstring& message, u32 bits = STATE_FAILED) { Fail<writeError>(message, bits); }
     void OnSizeError(const com::qjstring& message, u32 bits = STATE_FAILED) { Fail<ArchiveSizeError>(message, bits); }
 
+    /// The text of an error: the archive's name, the message if there is one, and the position if there is a buffer.
+    com::qjstring DescribeError(const com::qjstring& message) const {
+        com::qjstring text = message.empty() ? m_sName : m_sName + " - " + message;
+        if (m_pBuffer)
+            text += com::va(" (current position = 0x%x)", m_pBuffer->GetPosition());
+        return text;
+    }
+
 private:
     static constexpr u32 MAX_CONTAINER_BYTES = 0xFFFFFFFF;
 
@@ -204,10 +212,7 @@ private:
         ++m_uiErrors;
         if (m_uiState & STATE_NO_THROW)
             return;
-        com::qjstring text = message.empty() ? m_sName : m_sName + " - " + message;
-        if (m_pBuffer)
-            text += com::va(" (current position = 0x%x)", m_pBuffer->GetPosition());
-        throw Error(text);
+        throw Error(DescribeError(message));
     }
 
     u32 m_uiState;

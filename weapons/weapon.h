@@ -111,7 +111,7 @@ private:
     void UnsubscribeUpdater(const com::qjstring& function);
     void SetVisibleFPV(bool visible);
     void SetZoomed(bool zoomed) { m_bZoomed = zoomed; }
-    void SetZoomFactor(float factor) { m_fZoomFactor = factor; }
+    void SetZoomFactor(lua::Fraction factor) { m_fZoomFactor = factor.value; }
     void SetFirePivot(const com::qjstring& bone) { m_sFirePivot = bone; }
     void SetShakeParameters(float speed, float gravity);
 

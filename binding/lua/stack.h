@@ -19,6 +19,11 @@ using NativeFunction = int (*)(lua_State* state);
 /// The state on which the game calls handlers and reads tables.
 lua_State* GetSeniorVM();
 
+/// A number from 0 to 1, where a method takes a share of something.
+struct Fraction {
+    float value = 0;
+};
+
 // Each throws a LuaError that names the argument when the value has another type. A bool may be nil.
 void ReadValue(lua_State* state, int index, bool& value);
 void ReadValue(lua_State* state, int index, int& value);
@@ -27,6 +32,8 @@ void ReadValue(lua_State* state, int index, float& value);
 void ReadValue(lua_State* state, int index, com::qjstring& value);
 void ReadValue(lua_State* state, int index, mt::Vector3& value);
 void ReadValue(lua_State* state, int index, mt::Angles& value);
+/// Also refuses a number outside 0 to 1.
+void ReadValue(lua_State* state, int index, Fraction& value);
 
 void PushValue(lua_State* state, bool value);
 void PushValue(lua_State* state, int value);

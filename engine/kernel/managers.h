@@ -63,7 +63,7 @@ class ClientManagerAbstr {
 public:
     virtual ~ClientManagerAbstr() = default;
 
-    /// The client looks through these eyes, and sends them its input, for as long as they exist.
+    /// Hands the client a creature's eyes. It looks through the hero's, and sends them its input.
     virtual void RegisterEyes(Eyes* eyes, int seat) = 0;
     /// Whether the hero is seen from outside.
     virtual bool IsViewDetached() const = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/kernel/managers.h"
 
 namespace eg {
@@ -15,7 +17,9 @@ void PostTickShooterEngine();
 /// Writes the registered actor classes as text; false if the file cannot be written.
 bool WriteActorsInformationToDisk(const com::qjstring& fileName);
 
-/// Finds the level's actors, and knows its hero.
+/// Finds the level's actors, and knows its hero: the newest registered one that still exists. So when a hero goes,
+/// the one before it is the hero again, for the bots as for the camera. A hero keeps its place while it is
+/// unregistered, as it is during a heavy update.
 class ActorManager final : public ActorManagerAbstr {
 public:
     void RegisterHero(BaseCreature* hero) override;
@@ -24,7 +28,14 @@ public:
     Entity* FindByName(const com::qjstring& name) const override;
 
 private:
-    ObjectReference<BaseCreature> m_hero;
+    struct Hero {
+        ObjectReference<BaseCreature> creature;
+        bool registered = true;
+    };
+
+    Hero* Find(const BaseCreature* hero);
+
+    std::vector<Hero> m_heroes;  ///< In the order of their first registration.
 };
 
 extern ActorManager* g_pActorManagerImpl;

@@ -37,14 +37,23 @@ com::qjstring WriteBlock(const com::qjstring& name, const com::qjstring& what, W
     return com::qjstring(std::string_view(reinterpret_cast<const char*>(buffer.GetData()), buffer.GetSize()));
 }
 
-/// It is an error to read past the block's end, or to stop short of it.
+/// It is an error to read past the block's end, or to stop short of it. Two errors of the archive do not say what
+/// they are: a text longer than a save can hold, and a list of more points than the memory could; here they do.
 template <class Reader>
 void ReadBlock(const com::qjstring& name, std::string_view block, Reader read) {
     io::MemRawBuffer buffer;
     buffer.Append(block.data(), static_cast<u32>(block.size()));
     buffer.StartReading();
     io::MemArchive archive(name, io::MemArchive::Mode::READING, &buffer);
-    read(archive);
+    try {
+        read(archive);
+    } catch (const io::MemArchive::ArchiveSizeError& error) {
+        throw io::MemArchive::ArchiveSizeError("an impossible length: " + com::qjstring(error.what()));
+    } catch (const readError& error) {
+        if (error.GetTitle() != error.what())
+            throw;
+        throw readError("an impossible count: " + archive.DescribeError({}));
+    }
     if (archive.GetBytesLeft() != 0)
         archive.OnReadError("bytes left over");
 }

@@ -1,7 +1,9 @@
 #include "headless/script/signals.h"
 
+#include <algorithm>
 #include <lua.hpp>
 
+#include "engine/kernel/signals.h"
 #include "headless/kernel/game_code.h"
 #include "headless/script/machine.h"
 
@@ -10,6 +12,14 @@ namespace {
 
 /// In the registry: for each signal, the list of its listeners.
 constexpr const char* LISTENERS_KEY = "signal listeners";
+
+/// The signals that some class gives: the engine's own, and the teleport's. A class's table names the messages that
+/// it takes, but not the signals that it gives.
+constexpr std::string_view GIVEN_SIGNALS[] = {
+    eg::signals::evt_entered,      eg::signals::evt_left,          eg::signals::evt_turn_on,
+    eg::signals::evt_turn_off,     eg::signals::evt_banned_on,     eg::signals::evt_banned_off,
+    eg::signals::evt_dangerous_on, eg::signals::evt_dangerous_off, "evt_teleported",
+};
 
 template <class T>
 bool PushIfHeld(lua_State* state, const xti::variant& value) {
@@ -56,6 +66,8 @@ bool TellListeners(const eg::Signal& signal) {
 }  // namespace
 
 void AddSignalListener(lua_State* state, const com::qjstring& signal, int index) {
+    if (std::find(std::begin(GIVEN_SIGNALS), std::end(GIVEN_SIGNALS), signal.view()) == std::end(GIVEN_SIGNALS))
+        throw LuaError("unknown signal '" + signal + "'");
     const StackGuard guard(state);
     const int listener = lua_absindex(state, index);
     luaL_getsubtable(state, LUA_REGISTRYINDEX, LISTENERS_KEY);

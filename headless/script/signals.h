@@ -4,7 +4,8 @@
 
 namespace headless {
 
-/// The function at `index` hears that signal from every actor, after those that listen already.
+/// The function at `index` hears that signal from every actor, after those that listen already. A signal that no
+/// class gives is a LuaError.
 void AddSignalListener(lua_State* state, const com::qjstring& signal, int index);
 
 }  // namespace headless

@@ -108,6 +108,12 @@ void ReadValue(lua_State* state, int index, mt::Angles& value) {
     value = {roll, pitch, yaw};
 }
 
+void ReadValue(lua_State* state, int index, Fraction& value) {
+    ReadValue(state, index, value.value);
+    if (!(value.value >= 0 && value.value <= 1))
+        headless::RefuseValue(index, "must be from 0 to 1");
+}
+
 void PushValue(lua_State* state, bool value) { lua_pushboolean(state, value); }
 void PushValue(lua_State* state, int value) { lua_pushinteger(state, value); }
 void PushValue(lua_State* state, u32 value) { lua_pushinteger(state, value); }

@@ -1,10 +1,10 @@
 #include "headless/shooter/client.h"
 
-#include <list>
 #include <optional>
 
 #include "engine/kernel/base_creature.h"
 #include "engine/runtime/console.h"
+#include "headless/kernel/entities.h"
 #include "headless/kernel/renderer.h"
 
 eg::ClientManagerAbstr* eg::g_pClient = nullptr;
@@ -16,15 +16,11 @@ const rtl::QJBBVar eg_thirdPersonView("eg_thirdPersonView");
 
 class Client final : public eg::ClientManagerAbstr {
 public:
-    void RegisterEyes(eg::Eyes* eyes, int /*seat*/) override { m_eyes.emplace_back(eyes); }
+    /// Keeps no list: it looks through the eyes of the hero, whom the entity manager names.
+    void RegisterEyes(eg::Eyes* /*eyes*/, int /*seat*/) override {}
     bool IsViewDetached() const override { return eg_thirdPersonView.IsOn(); }
     bool ProjectToScreen(const mt::Vector3& point, eg::ScreenPoint& onScreen) const override;
     eg::QJGameInputManager& GetInputManager() override { return m_inputManager; }
-
-    eg::Eyes* GetEyes() {
-        m_eyes.remove_if([](const hrc::CReference<eg::Eyes>& eyes) { return !eyes; });
-        return m_eyes.empty() ? nullptr : m_eyes.back().Get();
-    }
 
     void SetInput(const ControlCommand& input) { m_input = input; }
     ControlCommand MakeCommand() {
@@ -37,7 +33,6 @@ public:
     }
 
 private:
-    std::list<hrc::CReference<eg::Eyes>> m_eyes;  ///< Oldest first.
     eg::QJGameInputManager m_inputManager;
     ControlCommand m_input;
     u32 m_uiHeldButtons = 0;
@@ -62,7 +57,7 @@ bool Client::ProjectToScreen(const mt::Vector3& point, eg::ScreenPoint& onScreen
     return true;
 }
 
-eg::Eyes* GetEyes() { return s_client ? s_client->GetEyes() : nullptr; }
+eg::Eyes* GetEyes() { return s_client ? dynamic_cast<eg::Eyes*>(FindHero()) : nullptr; }
 
 }  // namespace
 

@@ -92,6 +92,26 @@ TEST_F(Host, OneSeedGivesOneOutput) {
     EXPECT_NE(Launch("--seed 2 dice.lua").output, byDefault);
 }
 
+TEST_F(Host, ReadsNumbersInDecimal) {
+    Write("frame.lua", "level.wait(0) print(level.time(), math.random(1 << 40))");
+    const std::string decimal = Launch("--step 10 --seed 10 frame.lua").output;
+    EXPECT_THAT(decimal, testing::StartsWith("10\t"));
+    EXPECT_EQ(Launch("--step 010 --seed 010 frame.lua").output, decimal);
+    EXPECT_EQ(Launch("--seed 4294967295 frame.lua").status, 0);
+}
+
+TEST_F(Host, HelpIsWhatTheDocsShow) {
+    std::ostringstream docs;
+    docs << std::ifstream(m_binaries / SOURCE_DIR / "docs/scripting.md").rdbuf();
+    const std::string text = docs.str();
+    const std::string opening = "## The host\n\n```\n";
+    const std::size_t start = text.find(opening) + opening.size();
+    ASSERT_GE(start, opening.size());
+    const Outcome help = Launch("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.output, text.substr(start, text.find("```", start) - start));
+}
+
 TEST_F(Host, ALevelsOwnErrorExitsWithOneAndAHandlersDoesNot) {
     Write("fails.lua", "local function inner()\n error('boom')\n end\n level.spawn('level')\n inner()");
     Outcome outcome = Launch("fails.lua");
@@ -119,7 +139,10 @@ TEST_F(Host, ABadRequestGetsOneLineAndExitsWithTwo) {
         {"--step 0 ok.lua", "--step: takes a whole number of milliseconds from 1 to 60000, not '0'"},
         {"--step 1.5 ok.lua", "--step: takes a whole number of milliseconds from 1 to 60000, not '1.5'"},
         {"--step abc ok.lua", "--step: takes a whole number of milliseconds from 1 to 60000, not 'abc'"},
-        {"--seed many ok.lua", "--seed"},
+        {"--step 0x10 ok.lua", "--step: takes a whole number of milliseconds from 1 to 60000, not '0x10'"},
+        {"--seed -1 ok.lua", "--seed: takes a whole number from 0 to 4294967295, not '-1'"},
+        {"--seed abc ok.lua", "--seed: takes a whole number from 0 to 4294967295, not 'abc'"},
+        {"--seed 4294967296 ok.lua", "--seed: takes a whole number from 0 to 4294967295, not '4294967296'"},
         {"--set cl_fov ok.lua", "NAME=VALUE"},
         {"--set cl_typo=1 ok.lua", "cl_typo"},
         {"absent.lua", "absent.lua"},

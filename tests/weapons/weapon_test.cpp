@@ -349,6 +349,20 @@ TEST_F(WeaponView, ZoomNarrowsTheCameraAndLiftsTheModel) {
     EXPECT_THAT(GetOffsetInView(), IsAt({.y = 0.45f * fov * 0.075f / 8}));
 }
 
+TEST_F(WeaponView, AZoomFactorIsFromNothingToAllButATenthOfTheView) {
+    const float fov = Camera().fov;
+    for (const auto& [factor, share] : {std::pair{"0", 1.0f}, {"1", 0.1f}, {"0.5", 0.55f}}) {
+        Run(std::string("gun:SetZoomFactor(") + factor + ") level.wait(0)");
+        EXPECT_NEAR(Camera().fov, share * fov, 0.001f) << factor;
+    }
+    for (const char* factor : {"2", "-1", "1.001", "-0.001"}) {
+        EXPECT_EQ(ErrorOf(std::string("gun:SetZoomFactor(") + factor + ")"),
+                  "test:1: SetZoomFactor: bad argument #1 (must be from 0 to 1)");
+        Run("level.wait(0)");
+        EXPECT_NEAR(Camera().fov, 0.55f * fov, 0.001f) << factor;
+    }
+}
+
 TEST_F(WeaponView, RecoilKicksTheCameraAndTheModelWithIt) {
     Run("gun:AddRecoil{pitch = 4} level.wait(0)");
     EXPECT_NEAR(Camera().angles.pitch, 4, 0.01f);

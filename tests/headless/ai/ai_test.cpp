@@ -35,6 +35,35 @@ TEST_F(AI, ABlowGivesAHiddenHeroAway) {
     EXPECT_EQ(TakeEvents(), "EnemyAssigned EnemyDetectedOn Other");
 }
 
+TEST_F(AI, TheNewestPlayerIsTheHeroAndOnceItIsGoneTheOneBeforeIsAgain) {
+    Run(R"(add_hero() bots = {add_bot(40)}
+           function gap(bot, who) return math.abs(bot.origin.z - who.origin.z) + math.abs(bot.origin.x - who.origin.x) end
+           -- The bots take `who` for their enemy and close in, the camera looks from it, and the input moves it alone.
+           function is_hero(who, other)
+             local gaps = {}
+             for i, bot in ipairs(bots) do gaps[i] = gap(bot, who) end
+             level.wait(1)
+             for i, bot in ipairs(bots) do
+               local data = {}
+               assert(bot:GetEnemyData(data) and data.r_enemy == who, "the enemy of bot " .. i)
+               assert(gap(bot, who) < gaps[i] - 2, "bot " .. i .. " closes in")
+             end
+             local camera = level.camera().position
+             near(camera.x, who.origin.x, 0.01) near(camera.z, who.origin.z, 0.01)
+             local z, still = who.origin.z, other and other.origin.z
+             input.set{forward = 1} level.wait(0.5) input.set{}
+             assert(who.origin.z > z + 0.5, "it walks")
+             assert(not other or other.origin.z == still, "the other stands")
+           end
+           second = level.spawn("Player2", {botFilename = "hero", origin = {x = 10}})
+           is_hero(second, hero)
+           level.set(hero, {botFilename = "hero"})
+           is_hero(second, hero)
+           level.delete(second)
+           table.insert(bots, add_bot(-40))
+           is_hero(hero))");
+}
+
 TEST_F(AI, FlagsAndDeathDecideWhetherItChasesAndAttacks) {
     const struct {
         const char* order;

@@ -264,6 +264,40 @@ TEST_F(Saving, ACutOrAlteredSaveIsRefusedUntouched) {
               "");
 }
 
+TEST_F(Saving, ARefusedOneSaysWhatWasWrong) {
+    Run(R"(level.waypoint("start", {x = 20})
+           level.waypoint("end", {x = 26})
+           level.bot_file("walker", {})
+           level.spawn("Bot2", {botType = "chancellor", botFilename = "walker"}):SetBotParamStr("CyclePath", "start end")
+           level.wait(0.1))");
+    const auto word = [](auto value) { return std::string(reinterpret_cast<const char*>(&value), sizeof(u32)); };
+    const struct {
+        std::string found;
+        std::string alteration;
+        const char* error;
+    } CASES[] = {
+        {word(5u) + "Probe", word(0xFFFFFFFFu) + "Probe",
+         R"(an impossible length: save \(current position = 0x[0-9a-f]+\))"},
+        {word(4u) + "cube", word(500000001u) + "cube",
+         R"(an impossible length: Probe \(current position = 0x[0-9a-f]+\))"},
+        {word(4u) + "cube", word(500000000u) + "cube",
+         R"(Probe - amount of read bytes not equal to requested \(current position = 0x[0-9a-f]+\))"},
+        {word(2u) + word(20.0f), word(0xFFFFFFFFu) + word(20.0f),
+         R"(an impossible count: Bot2 \(current position = 0x[0-9a-f]+\))"},
+        {word(5u) + "Probe", word(5u) + "Proof", R"(save - unknown class 'Proof' \(current position = 0x[0-9a-f]+\))"},
+    };
+    const std::string contents(headless::UnsealSave(headless::SaveLevel()));
+    for (const auto& row : CASES) {
+        SCOPED_TRACE(row.error);
+        std::string altered = contents;
+        const std::size_t at = altered.find(row.found);
+        ASSERT_NE(at, std::string::npos);
+        altered.replace(at, row.alteration.size(), row.alteration);
+        EXPECT_THAT([&] { headless::LoadLevel(headless::SealSave(altered)); },
+                    testing::ThrowsMessage<QJException>(MatchesRegex(std::string(row.error))));
+    }
+}
+
 TEST_F(Saving, AnActorMustReadItsBytesToTheLast) {
     struct Lopsided : Probe {
         void BinarySerialize(io::MemArchive& archive) override {

@@ -157,6 +157,8 @@ TEST_F(Script, BadInputIsAnErrorThatNamesIt) {
         {"level.damage(p, {})", "'amount': missing"},
         {"level.send(p, 'cmd_dance')", "'cmd_dance'"},
         {"level.on('evt_left', 5)", "function expected"},
+        {"level.on('evt_nosuch', print)", "test:1: level.on: unknown signal 'evt_nosuch'"},
+        {"level.on('cmd_turn_on', print)", "test:1: level.on: unknown signal 'cmd_turn_on'"},
         {"level.wait(1/0)", "not a finite number"},
         {"console.set('cl_typo', 1)", "unknown variable 'cl_typo'"},
         {"console.set('cl_fov', {})", "bad argument #2"},
