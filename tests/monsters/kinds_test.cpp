@@ -110,7 +110,7 @@ TEST_F(Kinds, EachSwitchesItsOwnFlagsOfTheAI) {
 TEST_F(Kinds, EachGoesOnAfterLoadingAsItWouldHave) {
     // A save after the play that follows a load must be the save after the same play without one, byte for
     // byte; and a save taken at once after a load must be the save that was loaded. Each scene is tried at a
-    // few moments: before its first frame, on the way to the hero and once there.
+    // few moments after it is made: before its first frame, after it, on the way to the hero and once there.
     Run(R"(
         console.set("Bat_InitiallyInactive", 0)
         -- These are not saved: a loaded nestling pauses again, and a body's watch for being stuck starts anew.
@@ -153,17 +153,21 @@ TEST_F(Kinds, EachGoesOnAfterLoadingAsItWouldHave) {
             return ""
         end
         function try(scene)
-            place("Player2", "hero", {botFilename = "hero", origin = {x = 3, z = 16}})
-            scene()
             local failures = {}
-            for _, moment in ipairs{0, 0.3, 2.5} do
-                if moment > 0 then level.wait(moment) end
-                local failure = check(1)
-                if failure ~= "" then failures[#failures + 1] = ("at %.2f s: %s"):format(level.time() / 1000, failure) end
+            for _, moments in ipairs{{0}, {0.01, 0.3, 2.5}} do
+                place("Player2", "hero", {botFilename = "hero", origin = {x = 3, z = 16}})
+                scene()
+                for _, moment in ipairs(moments) do
+                    if moment > 0 then level.wait(moment) end
+                    local failure = check(1)
+                    if failure ~= "" then
+                        failures[#failures + 1] = ("%.2f s in: %s"):format(moment, failure)
+                    end
+                end
+                for _, name in ipairs(names) do level.delete(level.find(name)) end
+                names = {}
+                level.wait(0)
             end
-            for _, name in ipairs(names) do level.delete(level.find(name)) end
-            names = {}
-            level.wait(0)
             return table.concat(failures, "; ")
         end
     )");
