@@ -19,6 +19,8 @@ public:
     void Update(u32 now);
     u32 GetTime() const { return m_uiTime; }
     u32 GetLastStep() const { return m_uiLastStep; }
+    /// Whether it has had its first update.
+    bool HasStarted() const { return m_bStarted; }
 
     /// Nine bytes. Reading moves the clock; the timers keep the time that they have left.
     void BinarySerialize(io::MemArchive& archive);

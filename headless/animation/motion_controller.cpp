@@ -11,6 +11,13 @@ std::optional<mt::Vector3> ToUnit(const mt::Vector3& vector) {
     return length > SHORTEST && std::isfinite(length) ? std::optional(vector / length) : std::nullopt;
 }
 
+/// A unit vector as it stands, where a save kept one: dividing it by its length once more could change its last
+/// place. Any other vector as `ToUnit` makes it.
+std::optional<mt::Vector3> ToKeptUnit(const mt::Vector3& vector) {
+    constexpr float ROUNDING = 0.00001f;
+    return std::abs(vector.Length() - 1) <= ROUNDING ? std::optional(vector) : ToUnit(vector);
+}
+
 /// The part of `vector` that lies across the unit `normal`.
 mt::Vector3 Flatten(const mt::Vector3& vector, const mt::Vector3& normal) {
     return vector - normal * mt::Dot(vector, normal);
@@ -43,6 +50,10 @@ void MotionController::Orient(const mt::Vector3& direction) {
 
 void MotionController::SetForward(const mt::Vector3& direction) {
     m_vecForward = ToUnit(direction).value_or(m_vecForward);
+    UpdateRight();
+}
+
+void MotionController::UpdateRight() {
     if (const std::optional<mt::Vector3> level = ToUnit(mt::Cross(m_vecUp, m_vecForward)))
         m_vecRight = *level;
     else
@@ -74,8 +85,9 @@ void MotionController::Serialize(io::MemArchive& archive) {
     mt::Vector3 forward = m_vecForward, up = m_vecUp;
     archive.Transfer(forward, up, m_bLocked, m_bEnabled, m_bOriented);
     if (archive.IsReading()) {
-        SetUp(up);
-        SetForward(forward);
+        m_vecUp = ToKeptUnit(up).value_or(m_vecUp);
+        m_vecForward = ToKeptUnit(forward).value_or(m_vecForward);
+        UpdateRight();
     }
 }
 

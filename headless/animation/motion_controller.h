@@ -27,6 +27,9 @@ public:
     void Serialize(io::MemArchive& archive);
 
 private:
+    /// At right angles to the up and the forward direction.
+    void UpdateRight();
+
     mt::Vector3 m_vecForward{0, 0, 1};
     mt::Vector3 m_vecRight{1, 0, 0};
     mt::Vector3 m_vecUp{0, 1, 0};  ///< Of what it stands on; a model that looks up or down leans away from it.

@@ -98,4 +98,8 @@ eg::EntityRef MvxMosterBasicPhBody::CheckPath(const std::vector<mt::Vector3>& po
 void MvxMosterBasicPhBody::BinarySerialize(io::MemArchive& archive) {
     archive.Transfer(m_bFlying, m_bReserved, m_vecFootPos);
     m_Body.SerializePhysProps(archive);
+    // The smoother is not saved, but the point that it had reached is the foot position. It starts with the
+    // first tick of the brain, whose clock is saved.
+    if (archive.IsReading() && m_Client->GetTimeUser().HasStarted())
+        m_Smoother.Resume(m_vecFootPos, m_Client->GetTime());
 }

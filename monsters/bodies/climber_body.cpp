@@ -79,6 +79,12 @@ eg::EntityRef MvxMonsterBodyClimber::CheckPath(const std::vector<mt::Vector3>& p
 void MvxMonsterBodyClimber::BinarySerialize(io::MemArchive& archive) {
     archive.Transfer(m_vecMoveVelocity, m_vecPrevUp, m_vecUp, m_uiReserved);
     m_Body.SerializePhysProps(archive);
+    // The contacts are not saved, but the physics body has them again, as they were at the last `Sync`: if there
+    // was one, for it comes with each tick of the brain, whose clock is saved.
+    if (archive.IsReading() && m_Client->GetTimeUser().HasStarted()) {
+        m_uiContactCount = m_Body.GetPointsCount();
+        m_vecContactNormal = ChooseContact();
+    }
 }
 
 }  // namespace mvx

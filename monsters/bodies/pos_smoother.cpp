@@ -19,3 +19,8 @@ bool BodyPosSmoother::SmoothPosition(const mt::Vector3& position, u32 now) {
     m_uiTime = now;
     return true;
 }
+
+void BodyPosSmoother::Resume(const mt::Vector3& position, u32 now) {
+    m_vecPos = position;
+    m_uiTime = now;
+}

@@ -8,6 +8,8 @@ public:
     void SetRange(float range) { m_fRange = range; }
     /// Whether the point moved.
     bool SmoothPosition(const mt::Vector3& position, u32 now);
+    /// Takes up a point that it had reached before: the next call drags it on from there, as it would have.
+    void Resume(const mt::Vector3& position, u32 now);
 
     const mt::Vector3& GetPosition() const { return m_vecPos; }
     /// Of the last call's drag, in units per second; 0 where no time had passed.

@@ -182,23 +182,90 @@ TEST_F(Kinds, EachSwitchesItsOwnFlagsOfTheAI) {
 }
 
 TEST_F(Kinds, EachGoesOnAfterLoadingAsItWouldHave) {
-    Run("spawn_hero({x = 3, z = 25}); level.bot_file('climber', {climbs = true, braking = 0})");
-    for (const std::string type : {"devil", "spider", "head", "bone", "worm", "bomb", "hellsandman", "neoshark",
-                                   "fireball", "flying_ass", "shadow", "reddevilshadow"}) {
-        Run("spawn('" + type + R"(', 'climber', {}, 90)
-            bot:SetBotParamF("FlyRadius", 8)
-            level.wait(0.3)
-            local saved, start = level.save(), bot.origin
-            level.wait(0.7)
-            expected = bot.origin
-            assert(distance(start, expected) > 0.3, "it stands still")
+    // A save after the play that follows a load must be the save after the same play without one, byte for
+    // byte; and a save taken at once after a load must be the save that was loaded. Each scene is tried at a
+    // few moments after it is made: before its first frame, after it, on the way to the hero and once there.
+    Run(R"(
+        console.set("Bat_InitiallyInactive", 0)
+        -- These are not saved: a loaded nestling pauses again, and a body's watch for being stuck starts anew.
+        console.set("nestling_pause", 0)
+        console.set("bot2_body_stuck_time", 100000)
+        for name, file in pairs{brute = {armed = true, height = 1.8}, climber = {height = 0.4, radius = 0.3, climbs = true},
+                                crawler = {armed = true, height = 0.5, radius = 0.3, model = "small"},
+                                flyer = {armed = true, height = 0.6, flies = true}} do
+            level.bot_file(name, file)
+        end
+        files = {spider = "climber", head = "crawler", worm = "crawler", bomb = "crawler", neoshark = "flyer",
+                 fireball = "flyer", bat = "flyer", flying_ass = "flyer"}
+        names = {}
+        function place(class, name, properties)
+            properties.uniqueName, names[#names + 1] = name, name
+            return level.spawn(class, properties)
+        end
+        function release(type, name, x)
+            local monster = place("Bot2", name, {botType = type, botFilename = files[type] or "brute",
+                                                 origin = {x = x, y = files[type] == "flyer" and 2 or 0, z = 4},
+                                                 angles = {yaw = 30}})
+            monster:SetBotParamF("FlyRadius", 8)
+        end
+        local function first_difference(a, b)
+            local SEAL = 12  -- its checksum differs wherever the rest does
+            for i = SEAL + 1, math.max(#a, #b) do
+                if a:byte(i) ~= b:byte(i) then return ("byte %d of %d"):format(i, #a) end
+            end
+        end
+        function check(seconds)
+            local saved = level.save()
+            level.wait(seconds)
+            local expected = level.save()
             assert(level.load(saved))
-            bot = level.find("bot")
-            level.wait(0.7)
-        )");
-        EXPECT_LT(Eval<float>("distance(bot.origin, expected)"), 0.001) << type;
-        Run("level.delete(bot); level.wait(0)");
-    }
+            local again = level.save()
+            if again ~= saved then return "a save at once after a load differs at " .. first_difference(saved, again) end
+            level.wait(seconds)
+            local played = level.save()
+            if played ~= expected then return "the play after a load differs at " .. first_difference(expected, played) end
+            return ""
+        end
+        function try(scene)
+            local failures = {}
+            for _, moments in ipairs{{0}, {0.01, 0.3, 2.5}} do
+                place("Player2", "hero", {botFilename = "hero", origin = {x = 3, z = 16}})
+                scene()
+                for _, moment in ipairs(moments) do
+                    if moment > 0 then level.wait(moment) end
+                    local failure = check(1)
+                    if failure ~= "" then
+                        failures[#failures + 1] = ("%.2f s in: %s"):format(moment, failure)
+                    end
+                end
+                for _, name in ipairs(names) do level.delete(level.find(name)) end
+                names = {}
+                level.wait(0)
+            end
+            return table.concat(failures, "; ")
+        end
+    )");
+    // A chancellor has no rail path here: the smoother by which it rides one is not saved.
+    for (const std::string type :
+         {"butcher", "florius", "swampyman", "devil", "spider", "head", "nestling", "bone", "worm", "bomb",
+          "hellsandman", "neoshark", "fireball", "bat", "flying_ass", "chancellor", "shadow", "reddevilshadow"})
+        EXPECT_EQ(Eval<std::string>("try(function() release('" + type + "', 'bot', 3) end)"), "") << type;
+
+    // A bat stays out of the crowd: its timer for looking ahead is not saved either, and a crowd is in its way.
+    EXPECT_EQ(Eval<std::string>(R"(try(function()
+        for i, type in ipairs{"butcher", "head", "flying_ass", "hellsandman", "fireball", "bone"} do
+            release(type, type, i * 2 - 4)
+        end
+        place("sensor", "sensor", {origin = {x = 3, z = 5}, scale = {x = 4, y = 2, z = 1}})
+        place("Crate", "crate", {origin = {x = 5, y = 3, z = 6}})
+        for i = 1, 5 do
+            level.spawn("Bullet", {origin = {x = 3, y = 1, z = 7}, angles = {yaw = 170 + 5 * i}, speed = 20,
+                                   startTime = level.time() / 1000, liveTime = 2, mass = 0.1, damage = 1,
+                                   issuer = level.find("hero")})
+        end
+    end))"),
+              "")
+        << "a crowd";
 }
 
 TEST_F(Kinds, TheSpiderGoesFromFloorToWall) {

@@ -1,5 +1,6 @@
 #include "binding/archive.h"
 #include "headless/animation/model.h"
+#include "headless/animation/motion_controller.h"
 #include "tests/support/game.h"
 #include "tests/support/plain_creature.h"
 
@@ -159,6 +160,31 @@ TEST(RotInterpolate, TurnsByAtMostTheLimit) {
         mt::Vector3 heading{0, 0, 1};
         smd::QJSmdMotionController::RotInterpolate(heading, row.target, row.limit);
         EXPECT_THAT(heading, IsNear(row.expected)) << "row " << &row - rows;
+    }
+}
+
+TEST(MotionController, ComesBackFromASaveBitForBit) {
+    const auto save = [](headless::MotionController& controller) {
+        io::MemRawBuffer buffer;
+        io::MemArchive writer("model", io::MemArchive::Mode::WRITING, &buffer);
+        controller.Serialize(writer);
+        return std::string(reinterpret_cast<const char*>(buffer.GetData()), buffer.GetSize());
+    };
+    // Units that a second division by their length would change in the last place, as some of these are.
+    for (float x = -1; x <= 1; x += 0.125f) {
+        headless::MotionController turned;
+        turned.SetUp({x, 1, 0.5f});
+        turned.SetForward({0.3f, x, 1});
+        const std::string saved = save(turned);
+
+        io::MemRawBuffer buffer;
+        buffer.Append(saved.data(), static_cast<u32>(saved.size()));
+        buffer.StartReading();
+        headless::MotionController loaded;
+        io::MemArchive reader("model", io::MemArchive::Mode::READING, &buffer);
+        loaded.Serialize(reader);
+        EXPECT_EQ(save(loaded), saved) << x;
+        EXPECT_EQ(loaded.GetMatrix({}).GetRight(), turned.GetMatrix({}).GetRight()) << x;
     }
 }
 
