@@ -152,6 +152,8 @@ private:
     static constexpr u32 STATE_HAS_BRAIN = 0x4000000;
     static constexpr u32 STATE_BRAIN_IS_STALE = 0x8000000;  ///< Its properties now call for other parts.
     static constexpr u32 STATE_HEARS_ANIMATIONS = 0x10000000;
+    /// Frozen, with its body told to stand. Saved, so that a loaded bot is not told again: that would stop its fall.
+    static constexpr u32 STATE_HALTED = 0x20000000;
 
     /// Its node in the part tree. It is a member, since a node's `OnStuck`, `OnDelete` and `BinarySerialize` are
     /// not the bot's.
@@ -263,7 +265,6 @@ private:
     float m_fLastHealth = 100;
     int m_iZone = -2;  ///< Starts as none, so the first tick reports one.
     u32 m_uiUnzonedTicks = 0;
-    bool m_bHalted = false;  ///< Frozen, with its body told to stand. Not saved: a loaded frozen bot is told again.
 
     BotEventTimer m_SeenByEnemy{*this};
     u32 m_uiAimedMinimum = 0;  ///< How long it must be aimed at before the script hears; 0: it never does.

@@ -80,9 +80,9 @@ void Bot2::UpdateFreeze() {
 }
 
 void Bot2::HaltOnFreezing(bool frozen) {
-    if (frozen && !m_bHalted)
+    if (frozen && !(GetState() & STATE_HALTED))
         m_pMonster->MoveBody({});
-    m_bHalted = frozen;
+    SetStateBits(STATE_HALTED, frozen);
 }
 
 bool Bot2::UpdateShadow() {

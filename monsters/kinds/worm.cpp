@@ -29,11 +29,13 @@ bool Worm::WalkStep() {
 void Worm::StartBury() {
     Bot().OnSpecial("WormStartBury");
     smd::QJSmdAnimController& controller = *Model().GetAnimController();
-    Subscribe(controller.GetAnimationDone());
+    HearAnimationEnds();
     controller.StartScriptAnimation(m_sBuryAnimation, 0, smd::QJSmdAnimController::OWN_LENGTH);
     GetClient()->SwitchBody("easy");
     m_bBuried = true;
 }
+
+void Worm::HearAnimationEnds() { Subscribe(Model().GetAnimController()->GetAnimationDone()); }
 
 void Worm::OnAnimationDone(const evtdrv::Event& /*event*/) {
     Bot().OnSpecial("WormBuried");
@@ -56,6 +58,9 @@ bool Worm::HandleParamStr(const com::qjstring& name, const com::qjstring& value)
 
 void Worm::BinarySerialize(io::MemArchive& archive) {
     archive.Transfer(m_fMaxWalkDistSq, m_bBuried, m_vecStart, m_vecVelocity, m_vecLastFoot, m_sBuryAnimation);
+    // The controller's animations are saved, but not who listens: a loaded worm hears its bury end as it would have.
+    if (archive.IsReading() && m_bBuried && GetClient()->IsWhole())
+        HearAnimationEnds();
 }
 
 }  // namespace mvx_monster

@@ -20,6 +20,8 @@ private:
     /// True when the walk is over.
     bool WalkStep();
     void StartBury();
+    /// Listens to the ends of its model's animations, the bury's and any later one.
+    void HearAnimationEnds();
     void OnAnimationDone(const evtdrv::Event& event) override;
 
     float m_fMaxWalkDistSq = 100;

@@ -457,6 +457,34 @@ TEST_F(Bots, AFarOneStaysInItsZoneThroughALoad) {
            assert(#calls.OnZoneChanged == 0, #calls.OnZoneChanged))");
 }
 
+TEST_F(Bots, AFrozenOneGoesOnThroughALoadAsItWouldHave) {
+    // Each scene ends with the hero far from a bot that is frozen, halted or about to be. What it does in the second
+    // after a save must not depend on a load.
+    const std::pair<const char*, const char*> scenes[] = {
+        {"halted in mid-fall", R"(add_bot(0, {origin = {y = 60}}) level.wait(0.5)
+                                  level.set(hero, {origin = {z = -100}}) level.wait(0.3)
+                                  assert(bot.origin.y < 59 and bot.origin.y > 50, bot.origin.y))"},
+        {"let freeze by its script in the frame of the save",
+         R"(add_bot(100, {botType = "worm", bodyType = "easy"}) level.wait(0.5)
+            bot:SetBehaviorRestriction("FreezeByRedZone", true))"},
+    };
+    Run(R"(function place() local at = level.find("bot").origin return ("%.3f %.3f %.3f"):format(at.x, at.y, at.z) end
+           function play()
+             local saved, start = level.save(), place()
+             level.wait(1)
+             plain = place()
+             assert(level.load(saved)) level.wait(1)
+             loaded = place()
+             level.delete(level.find("bot")) level.delete(level.find("hero"))
+             return start
+           end)");
+    for (const auto& [scene, script] : scenes) {
+        const std::string start =
+            Eval<std::string>("(function() add_hero() " + std::string(script) + " return play() end)()");
+        EXPECT_EQ(Eval<std::string>("loaded"), Eval<std::string>("plain")) << scene << ", from " << start;
+    }
+}
+
 TEST_F(Bots, ItsSavedBytesKeepTheirOrderAndSizes) {
     Run(R"(add_bot(0, {health = 80}) level.wait(0.25)
            bot:SubscribeEvent("AimedByEnemy", 1.5) bot:SubscribeEvent("SeenByEnemy", 0.5))");

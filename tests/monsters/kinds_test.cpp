@@ -266,6 +266,16 @@ TEST_F(Kinds, EachGoesOnAfterLoadingAsItWouldHave) {
     end))"),
               "")
         << "a crowd";
+
+    // A worm whose script table keeps what it hears, and whose bury (from 1.1 s to 1.6 s) is under way at the save
+    // 1.31 s in.
+    EXPECT_EQ(Eval<std::string>(R"(try(function()
+        CreatureClasses.Teller = {OnSpecial = function(self, text) self.heard = (self.heard or "") .. text end}
+        place("Bot2", "bot", {botType = "worm", botFilename = "crawler", luaSubclassName = "Teller", origin = {x = 3}})
+            :SetBotParamF("MaxWalkDistance", 2.2)
+    end))"),
+              "")
+        << "a worm that buries itself";
 }
 
 TEST_F(Kinds, TheSpiderGoesFromFloorToWall) {
@@ -390,6 +400,40 @@ TEST_F(Kinds, TheWormBuriesAfterItsWalkAndLoadsBuried) {
     EXPECT_EQ(Events(), "WormStartBury WormBuried Obstacle");
     EXPECT_NEAR(Origin().x, 3, 0.1);
     EXPECT_EQ(Eval<std::string>("level.get(bot, 'bodyType')"), "easy");
+}
+
+TEST_F(Kinds, AWormSavedAtAnyMomentOfItsBuryEndsItAsItWouldHave) {
+    Run(R"(
+        local born
+        CreatureClasses.Noter.OnSpecial = function(self, text) heard[#heard + 1] = text .. "@" .. level.time() - born end
+        CreatureClasses.Noter.OnObstacle = function(self) heard[#heard + 1] = "Obstacle@" .. level.time() - born end
+        -- What it has heard, with the times since it was made, and where and as what it lies at the end.
+        function bury(reload_at)
+            heard = {}
+            spawn("worm", "small", {}, 90)
+            bot:SetBotParamF("MaxWalkDistance", 3)
+            born = level.time()
+            repeat
+                level.wait(0)
+                if level.time() - born == reload_at then reload() end
+            until level.time() - born >= 2500
+            local told = table.concat({events(), bot.origin.x, bot.origin.z, level.get(bot, "bodyType")}, " ")
+            level.delete(bot)
+            return told
+        end
+        plain = bury()
+        started, buried = plain:match("WormStartBury@(%d+) WormBuried@(%d+) Obstacle@%d+ ")
+        assert(started and plain:find(" easy$"), "a plain bury: " .. plain)
+        started, buried = tonumber(started), tonumber(buried)
+    )");
+    ASSERT_GT(Eval<int>("buried - started"), 400);
+    const std::pair<const char*, const char*> moments[] = {{"before it starts", "started - 10"},
+                                                           {"at its first frame", "started"},
+                                                           {"in the middle", "(started + buried) // 20 * 10"},
+                                                           {"at its last frame", "buried - 10"},
+                                                           {"after it", "buried"}};
+    for (const auto& [moment, time] : moments)
+        EXPECT_EQ(Eval<std::string>("bury(" + std::string(time) + ")"), Eval<std::string>("plain")) << moment;
 }
 
 TEST_F(Kinds, TheWormBuriesForAsLongAsTheAnimationThatItIsGiven) {
