@@ -145,6 +145,7 @@ TEST_F(Script, BadInputIsAnErrorThatNamesIt) {
            hero = level.spawn("Player2", {botFilename = "plain"})
            bot = level.spawn("Bot2", {botFilename = "poser", botType = "butcher", origin = {z = 5}})
            level.wait(0.1)
+           console.set("bot2_debugbottype", "kept")
            pause, speed = bot:GetAttackPause(), console.get("mc_maxspeed"))");
     const std::pair<const char*, const char*> cases[] = {
         {"p:Add(1, '2')", "test:1: Add: bad argument #2 (number expected, got string)"},
@@ -202,6 +203,9 @@ TEST_F(Script, BadInputIsAnErrorThatNamesIt) {
          "test:1: StartAnimationAimAtBone: field 'AnimChannel': must be from 0 to 4294967295"},
         {"bot:GetBonePosition(-1, {}, {})", "test:1: GetBonePosition: bad argument #1 (must not be negative)"},
         {"bot:SetAnimAttribute('HITLEGS', -1)", "test:1: SetAnimAttribute: bad argument #2 (must not be negative)"},
+        {"console.set('bot2_debugbottype', 'a\\0b')",
+         "test:1: console.set: 'bot2_debugbottype': takes no text with a NUL byte"},
+        {"console.set('mc_maxspeed', '1\\0')", "test:1: console.set: 'mc_maxspeed': takes no text with a NUL byte"},
         {"console.set('cl_fov', 0/0)", "test:1: console.set: 'cl_fov': not a finite number"},
         {"console.set('cl_fov', 1/0)", "test:1: console.set: 'cl_fov': not a finite number"},
         {"console.set('cl_fov', -1/0)", "test:1: console.set: 'cl_fov': not a finite number"},
@@ -218,8 +222,8 @@ TEST_F(Script, BadInputIsAnErrorThatNamesIt) {
         EXPECT_THAT(ErrorOf(script), HasSubstr(message)) << script;
     Run(R"(assert(p.count == 0 and p.mask == 0 and level.find('twin') == nil, 'a refused table writes nothing')
            assert(hero:GetHealth() == 100 and not hero:HasItem(9) and bot:GetAttackPause() == pause, 'nor a method')
-           assert(console.get('cl_fov') == '90' and console.get('mc_maxspeed') == speed,
-                  'a refused number leaves the variable as it was'))");
+           assert(console.get('cl_fov') == '90' and console.get('mc_maxspeed') == speed and
+                  console.get('bot2_debugbottype') == 'kept', 'a refused value leaves the variable as it was'))");
     Wait();
     smd::QJSmdAnimController* animation = Actor<mvx::Bot2>("bot").GetAnimatedMesh().GetAnim();
     ASSERT_NE(animation, nullptr);
