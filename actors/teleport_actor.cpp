@@ -1,5 +1,6 @@
 #include "actors/teleport_actor.h"
 
+#include "binding/signal_names.h"
 #include "creatures/collision_query.h"
 #include "engine/kernel/base_creature.h"
 #include "engine/kernel/class_items.h"
@@ -12,7 +13,6 @@ const rtl::QJBBVar a_debugTeleport("a_debugTeleport", "0", "N", "Draw boxes of t
 const rtl::QJBBVar a_TeleportChangeStateDelay("a_TeleportChangeStateDelay", "3000", "N",
                                               "Delay between teleport states' changes");
 
-constexpr const char* evt_teleported = "evt_teleported";
 constexpr int NO_HANDLE = ai::QJAIManagerAbst::NO_TELEPORT;
 
 }  // namespace
@@ -116,7 +116,7 @@ void TeleportActor::OnEnter(EntityRef entity) {
     if (!creature || !CanTeleport(*creature))
         return;
     creature->Teleport(m_description);
-    FireEvent({this, evt_teleported});
+    FireEvent({this, mvx::signals::evt_teleported});
 }
 
 bool TeleportActor::CanTeleport(const BaseCreature& creature) const {

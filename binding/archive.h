@@ -1,6 +1,6 @@
 #pragma once
 
-#include <stdexcept>
+#include <algorithm>
 #include <type_traits>
 #include <vector>
 
@@ -34,6 +34,18 @@ public:
     public:
         explicit ArchiveSizeError(const com::qjstring& message) : QJFileException("ArchiveSizeError", message) {}
     };
+
+    /// A length or a count, as read, that no save can hold. Its text is the archive's own; `refusal` says which it
+    /// was, and where, as a save that holds one is refused.
+    template <class Error>
+    class Impossible final : public Error {
+    public:
+        Impossible(const Error& error, const com::qjstring& reason) : Error(error), refusal(reason) {}
+
+        com::qjstring refusal;
+    };
+    using ImpossibleLength = Impossible<ArchiveSizeError>;
+    using ImpossibleCount = Impossible<readError>;
 
     /// Only error reports work without a buffer.
     MemArchive(const com::qjstring& name, Mode mode, MemRawBuffer* buffer, u32 state = 0)
@@ -144,7 +156,7 @@ public:
         u32 length = 0;
         Read(length);
         if (length > com::qjstring::max_size)
-            return OnSizeError({});
+            return Fail<ArchiveSizeError>({}, STATE_FAILED, IMPOSSIBLE_LENGTH);
         text.resize(std::min(length, GetBytesLeft()));
         ReadRaw(text.MakeUnique(), length);
     }
@@ -161,7 +173,7 @@ public:
         u32 count = 0;
         Read(count);
         if (count > MAX_CONTAINER_BYTES / sizeof(mt::Vector3))
-            throw readError();
+            throw ImpossibleCount(readError(), Refusal(IMPOSSIBLE_COUNT));
         ReadElements(points, count, sizeof(mt::Vector3), [&](mt::Vector3& point) { Read(point); });
     }
 
@@ -179,6 +191,11 @@ public:
 
 private:
     static constexpr u32 MAX_CONTAINER_BYTES = 0xFFFFFFFF;
+    static constexpr const char* IMPOSSIBLE_LENGTH = "an impossible length";
+    static constexpr const char* IMPOSSIBLE_COUNT = "an impossible count";
+
+    /// What was found, then where, as in "an impossible count: save (current position = 0x8)".
+    com::qjstring Refusal(const char* finding) const { return com::qjstring(finding) + ": " + DescribeError({}); }
 
     void OnShortRead() { OnReadError("amount of read bytes not equal to requested"); }
     [[gnu::noinline]] u32 ReadShort(void* bytes) {
@@ -199,19 +216,22 @@ private:
         u32 count = 0;
         Read(count);
         if (count > MAX_CONTAINER_BYTES / sizeof(Pair))
-            throw std::length_error("too many pairs");
+            throw ImpossibleCount(readError("too many pairs"), Refusal(IMPOSSIBLE_COUNT));
         ReadElements(pairs, count, sizeof(Pair), [&](Pair& pair) { Transfer(pair.first, pair.second); });
         std::stable_sort(pairs.begin(), pairs.end(), [](Pair a, Pair b) { return a.first < b.first; });
         const auto sameKey = [](Pair a, Pair b) { return a.first == b.first; };
         pairs.erase(std::unique(pairs.begin(), pairs.end(), sameKey), pairs.end());
     }
 
+    /// With a `finding`, the error is an Impossible one that also says what was found.
     template <class Error>
-    void Fail(const com::qjstring& message, u32 bits) {
+    void Fail(const com::qjstring& message, u32 bits, const char* finding = nullptr) {
         m_uiState |= bits;
         ++m_uiErrors;
         if (m_uiState & STATE_NO_THROW)
             return;
+        if (finding)
+            throw Impossible<Error>(Error(DescribeError(message)), Refusal(finding));
         throw Error(DescribeError(message));
     }
 

@@ -130,11 +130,12 @@ public:
     void TurnWGD(bool on) { m_animatedMesh.UseObbset(on); }
     void SetSkin(const com::qjstring& skin) { m_animatedMesh.SetSkin(skin); }
     void SetModelScale(float scale);
-    bool SetAnimAttribute(const com::qjstring& name, int value);
+    bool SetAnimAttribute(const com::qjstring& name, u32 value);
     /// -1 for a bone that it lacks.
     int GetBoneIndex(const com::qjstring& name);
-    bool GetBonePosition(int bone, const ScriptTable& position, const ScriptTable& angles);
-    /// Reads "Bot", "Bone", "Animation" and "AnimChannel". False even when the animation starts.
+    bool GetBonePosition(u32 bone, const ScriptTable& position, const ScriptTable& angles);
+    /// Reads "Bot", "Bone", "Animation" and "AnimChannel", even before the monster exists, so that a bad value is an
+    /// error either way. False even when the animation starts.
     bool StartAnimationAimAtBone(const ScriptTable& request);
     void StopAimAtBone();
     /// Writes "x" and "y" whatever it answers.

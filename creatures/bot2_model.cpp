@@ -26,10 +26,9 @@ void Bot2::SetModelScale(float scale) {
         model->SetScale(scale);
 }
 
-bool Bot2::SetAnimAttribute(const com::qjstring& name, int value) {
+bool Bot2::SetAnimAttribute(const com::qjstring& name, u32 value) {
     smd::QJSmdAnimController* controller = m_animatedMesh.GetAnim();
-    return HasMonsterOrComplain("SetAnimAttr") && controller &&
-           controller->dbgSetForceModifier(name, static_cast<u32>(value));
+    return HasMonsterOrComplain("SetAnimAttr") && controller && controller->dbgSetForceModifier(name, value);
 }
 
 int Bot2::GetBoneIndex(const com::qjstring& name) {
@@ -40,10 +39,10 @@ int Bot2::GetBoneIndex(const com::qjstring& name) {
     return bone < controller->GetNumBones() ? static_cast<int>(bone) : NO_BONE;
 }
 
-bool Bot2::GetBonePosition(int bone, const ScriptTable& position, const ScriptTable& angles) {
+bool Bot2::GetBonePosition(u32 bone, const ScriptTable& position, const ScriptTable& angles) {
     const MeshModel* model = GetMeshModel();
     mt::Matrix4 transform;
-    if (!m_pMonster || !model || !model->GetBoneTransform(static_cast<u32>(bone), transform))
+    if (!m_pMonster || !model || !model->GetBoneTransform(bone, transform))
         return false;
     WritePoint(position, transform.GetTranslation());
     WriteAngles(angles, mt::MatrixToYawPitchRoll(transform));
@@ -51,13 +50,11 @@ bool Bot2::GetBonePosition(int bone, const ScriptTable& position, const ScriptTa
 }
 
 bool Bot2::StartAnimationAimAtBone(const ScriptTable& request) {
-    if (!m_pMonster)
-        return false;
     auto* target = lua::GetTableValue<eg::EntityRef>(request, "Bot").As<eg::BaseCreature>();
     const auto animation = lua::GetTableValue<com::qjstring>(request, "Animation");
-    const auto channel = lua::GetTableValue<int>(request, "AnimChannel");
+    const auto channel = lua::GetTableValue<u32>(request, "AnimChannel");
     const auto bone = lua::GetTableValue<com::qjstring>(request, "Bone");
-    return target && m_pMonster->StartAnimationAimAtBone(animation, static_cast<u32>(channel), target, bone);
+    return m_pMonster && target && m_pMonster->StartAnimationAimAtBone(animation, channel, target, bone);
 }
 
 void Bot2::StopAimAtBone() {

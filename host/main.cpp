@@ -21,9 +21,8 @@ void ApplySetting(const std::string& setting) {
     if (!variable)
         throw UsageError("unknown variable '" + name + "'");
     const com::qjstring value = setting.substr(equals + 1).c_str();
-    if (const com::qjstring refusal = variable->Refusal(value); !refusal.empty())
+    if (const com::qjstring refusal = variable->Set(value); !refusal.empty())
         throw UsageError("--set: '" + name + "': " + refusal.c_str());
-    variable->Set(value);
 }
 
 void ListVariables() {

@@ -56,7 +56,7 @@ void Player2::BinarySerialize(io::MemArchive& archive) {
     PlayerView::BinarySerialize(archive);
     for (TargetKind* kind : {&m_iTargetKind, &m_iUseTargetKind, &m_iLastTargetKind})
         archive.TransferEnum(*kind, TargetKind::HIGHLIGHTED);
-    SerializeItems(archive);
+    archive.TransferIntPairs(m_items);
     archive.Transfer(m_fAirDeadline, m_fNextDrownTime, m_iDrownDamage, m_iDrownTotal, m_iDrownBase, m_uiDrownFlags,
                      m_bHeadUnderWater);
     archive.Transfer(m_targetEntity, m_lastTarget, m_lockTarget, m_useTarget);

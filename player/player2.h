@@ -72,7 +72,6 @@ private:
 
     // Items: player2_items.cpp.
     void ReportMissingItem(const char* complaint, int item) const;
-    void SerializeItems(io::MemArchive& archive);
 
     // The crosshair: player2_target.cpp.
     void AimAtNothing(const ControlCommand& command);

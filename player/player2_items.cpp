@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "binding/archive.h"
 #include "player/player2.h"
 
 namespace mvx {
@@ -45,14 +44,6 @@ void Player2::SetItemCount(int item, float count) {
 
 void Player2::ReportMissingItem(const char* complaint, int item) const {
     *rtl::g_pError << GetObjectString() << complaint << item << "' which does not exist\n";
-}
-
-void Player2::SerializeItems(io::MemArchive& archive) {
-    try {
-        archive.TransferIntPairs(m_items);
-    } catch (const std::length_error& error) {
-        archive.OnReadError(error.what());
-    }
 }
 
 }  // namespace mvx

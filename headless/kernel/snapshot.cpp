@@ -37,8 +37,8 @@ com::qjstring WriteBlock(const com::qjstring& name, const com::qjstring& what, W
     return com::qjstring(std::string_view(reinterpret_cast<const char*>(buffer.GetData()), buffer.GetSize()));
 }
 
-/// It is an error to read past the block's end, or to stop short of it. Two errors of the archive do not say what
-/// they are: a text longer than a save can hold, and a list of more points than the memory could; here they do.
+/// It is an error to read past the block's end, or to stop short of it. A length or a count that no save can hold
+/// is refused with what the archive found, which its own text does not say.
 template <class Reader>
 void ReadBlock(const com::qjstring& name, std::string_view block, Reader read) {
     io::MemRawBuffer buffer;
@@ -47,12 +47,10 @@ void ReadBlock(const com::qjstring& name, std::string_view block, Reader read) {
     io::MemArchive archive(name, io::MemArchive::Mode::READING, &buffer);
     try {
         read(archive);
-    } catch (const io::MemArchive::ArchiveSizeError& error) {
-        throw io::MemArchive::ArchiveSizeError("an impossible length: " + com::qjstring(error.what()));
-    } catch (const readError& error) {
-        if (error.GetTitle() != error.what())
-            throw;
-        throw readError("an impossible count: " + archive.DescribeError({}));
+    } catch (const io::MemArchive::ImpossibleLength& error) {
+        throw io::MemArchive::ArchiveSizeError(error.refusal);
+    } catch (const io::MemArchive::ImpossibleCount& error) {
+        throw readError(error.refusal);
     }
     if (archive.GetBytesLeft() != 0)
         archive.OnReadError("bytes left over");

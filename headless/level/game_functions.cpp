@@ -62,9 +62,11 @@ com::qjstring GetVariable(const com::qjstring& name) { return RequireVariable(na
 com::qjstring ReadVariableText(lua_State* state, int index, const com::qjstring& name) {
     if (lua_isboolean(state, index))
         return lua_toboolean(state, index) ? "1" : "0";
-    if (!lua_isstring(state, index))
+    if (lua_type(state, index) == LUA_TSTRING)
+        return ReadText(state, index);
+    if (lua_type(state, index) != LUA_TNUMBER)
         RefuseType(state, index, "string, number or boolean");
-    if (lua_type(state, index) == LUA_TNUMBER && !std::isfinite(lua_tonumber(state, index)))
+    if (!std::isfinite(lua_tonumber(state, index)))
         Options::Refuse(name, "not a finite number");
     return lua_tostring(state, index);
 }
@@ -73,10 +75,9 @@ int SetVariable(lua_State* state) {
     const com::qjstring name = ReadText(state, 1);
     rtl::ConsoleVariable& variable = RequireVariable(name);
     const com::qjstring text = ReadVariableText(state, 2, name);
-    if (const com::qjstring refusal = variable.Refusal(text); !refusal.empty())
-        Options::Refuse(name, refusal);
     const GameCodeScope subscribers;
-    variable.Set(text);
+    if (const com::qjstring refusal = variable.Set(text); !refusal.empty())
+        Options::Refuse(name, refusal);
     return 0;
 }
 

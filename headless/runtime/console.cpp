@@ -48,7 +48,7 @@ QJBBVar::QJBBVar(const char* name, const char* defaultText, const char* flags, c
     variable.defaultText = defaultText;
     variable.flags = flags;
     variable.help = help;
-    variable.Set(defaultText);
+    variable.Reset();
 }
 
 QJBBVar::~QJBBVar() {
@@ -63,7 +63,14 @@ BBVarSubscriber::BBVarSubscriber(const QJBBVar& variable) {
     m_subscription.IncludeAsLastChild(&variable.m_value.subscribers);
 }
 
-void ConsoleVariable::Set(const com::qjstring& value) {
+com::qjstring ConsoleVariable::Set(const com::qjstring& value) {
+    com::qjstring refusal = Refusal(value);
+    if (refusal.empty())
+        Store(value);
+    return refusal;
+}
+
+void ConsoleVariable::Store(const com::qjstring& value) {
     if (value == text)
         return;
     text = value;
@@ -75,6 +82,8 @@ void ConsoleVariable::Set(const com::qjstring& value) {
 bool ConsoleVariable::TakesOnlyNumbers() const { return IsNumberText(defaultText); }
 
 com::qjstring ConsoleVariable::Refusal(const com::qjstring& value) const {
+    if (value.view().find('\0') != std::string_view::npos)
+        return "takes no text with a NUL byte";
     if (!TakesOnlyNumbers())
         return {};
     if (!IsNumberText(value))
@@ -100,7 +109,7 @@ std::vector<ConsoleVariable*> GetConsoleVariables() {
 
 void ResetConsoleVariables() {
     for (ConsoleVariable* variable : GetConsoleVariables())
-        variable->Set(variable->defaultText);
+        variable->Reset();
 }
 
 }  // namespace rtl

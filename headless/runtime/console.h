@@ -15,14 +15,20 @@ struct ConsoleVariable : BBValue {
     u32 definitions = 0;
     u32 users = 0;  ///< Definitions and bindings together.
 
-    /// Tells the subscribers if the text changes.
-    void Set(const com::qjstring& value);
+    /// Takes `value` and tells the subscribers if the text changes; or refuses it, and keeps its own. Answers why it
+    /// refused, or empty if it took the value.
+    [[nodiscard]] com::qjstring Set(const com::qjstring& value);
+    /// Gives it its default again.
+    void Reset() { Store(defaultText); }
 
     /// A variable whose default is a number is read as one, and takes only a number that a float can hold, written
-    /// in decimal: "-2", "0.5", "1e-3" or "0.3f". Any other, as one whose default is "", takes any text.
+    /// in decimal: "-2", "0.5", "1e-3" or "0.3f". Any other, as one whose default is "", takes any text. No variable
+    /// takes a NUL byte, as its text would be cut there where it is read as a C string.
     bool TakesOnlyNumbers() const;
-    /// Why it does not take `value`, or empty if it does.
+
+private:
     com::qjstring Refusal(const com::qjstring& value) const;
+    void Store(const com::qjstring& value);
 };
 
 /// Null for a name that nothing defines.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <lua.hpp>
 
+#include "binding/signal_names.h"
 #include "engine/kernel/signals.h"
 #include "headless/kernel/game_code.h"
 #include "headless/script/machine.h"
@@ -18,7 +19,7 @@ constexpr const char* LISTENERS_KEY = "signal listeners";
 constexpr std::string_view GIVEN_SIGNALS[] = {
     eg::signals::evt_entered,      eg::signals::evt_left,          eg::signals::evt_turn_on,
     eg::signals::evt_turn_off,     eg::signals::evt_banned_on,     eg::signals::evt_banned_off,
-    eg::signals::evt_dangerous_on, eg::signals::evt_dangerous_off, "evt_teleported",
+    eg::signals::evt_dangerous_on, eg::signals::evt_dangerous_off, mvx::signals::evt_teleported,
 };
 
 template <class T>

@@ -5,6 +5,7 @@
 namespace {
 
 using io::MemArchive;
+using testing::AllOf;
 using testing::ThrowsMessage;
 
 struct Archive : testing::Test {
@@ -85,16 +86,28 @@ TEST_F(Archive, AMapCutShortKeepsWhatWasThereAndNamesWhereItEnded) {
     EXPECT_THAT(pairs, testing::ElementsAre(std::pair{2, 7}, std::pair{5, 1}, std::pair{6, 3}));
 }
 
-TEST_F(Archive, AnImpossibleLengthHasItsOwnError) {
+/// An error whose text is `text`, and which refuses a save with `refusal`.
+template <class Impossible>
+auto Refuses(const char* text, const char* refusal) {
+    return testing::Throws<Impossible>(AllOf(testing::Property(&QJException::what, testing::StrEq(text)),
+                                             testing::Field(&Impossible::refusal, refusal)));
+}
+
+TEST_F(Archive, AnImpossibleLengthOrCountHasItsOwnErrorThatSaysWhatWasFound) {
     Write(536870912);
     com::qjstring text = "kept";
     std::vector<mt::Vector3> points;
     std::vector<std::pair<int, int>> pairs;
     EXPECT_THAT([&] { Reader().Read(text); },
-                ThrowsMessage<MemArchive::ArchiveSizeError>("save (current position = 0x4)"));
+                Refuses<MemArchive::ImpossibleLength>("save (current position = 0x4)",
+                                                      "an impossible length: save (current position = 0x4)"));
     EXPECT_EQ(text, "kept");
-    EXPECT_THAT([&] { Reader(MemArchive::STATE_NO_THROW).Read(points); }, ThrowsMessage<readError>("readError"));
-    EXPECT_THROW(Reader().TransferIntPairs(pairs), std::length_error);
+    EXPECT_THAT(
+        [&] { Reader(MemArchive::STATE_NO_THROW).Read(points); },
+        Refuses<MemArchive::ImpossibleCount>("readError", "an impossible count: save (current position = 0x4)"));
+    EXPECT_THAT(
+        [&] { Reader().TransferIntPairs(pairs); },
+        Refuses<MemArchive::ImpossibleCount>("too many pairs", "an impossible count: save (current position = 0x4)"));
 }
 
 TEST_F(Archive, AMapIsSortedAndKeepsTheFirstOfEqualKeys) {

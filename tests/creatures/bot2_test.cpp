@@ -313,7 +313,7 @@ TEST_F(Bots, ScriptsReadTheEnemyAndTheModel) {
 
            assert(bot:GetSplitedPositions(a, b)) near(a.x, 3.2) near(b.x, 2.8) near(b.z, 4)
            assert(bot:GetBotScreenPos(a) and a.x > 0)
-           assert(bot:GetBoneIndex("tail") == -1 and not bot:GetBonePosition(-1, a, b))
+           assert(bot:GetBoneIndex("tail") == -1 and not bot:GetBonePosition(99, a, b))
            bot:SetModelScale(2)
            assert(bot:GetBonePosition(bot:GetBoneIndex("horn"), a, b)) near(a.y, 4, 0.05) near(b.pitch, 0)
            assert(not bot:StartAnimationAimAtBone{Bot = hero, Animation = "roar", Bone = "head"})

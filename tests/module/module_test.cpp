@@ -115,6 +115,31 @@ TEST(ConsoleVariable, ABindingFindsItsVariableWhicheverComesFirst) {
     EXPECT_EQ(rtl::FindConsoleVariable("test_speed"), nullptr);
 }
 
+TEST(ConsoleVariable, SettingRefusesWhatItDoesNotTakeAndThenKeepsItsTextAndTellsNobody) {
+    const rtl::QJBBVar speed("test_speed", "2", "", "");
+    const rtl::QJBBVar name("test_name", "", "", "");
+    struct Counter : rtl::BBVarSubscriber {
+        using BBVarSubscriber::BBVarSubscriber;
+        void OnVariableChanged() override { ++changes; }
+        int changes = 0;
+    } speedChanges(speed), nameChanges(name);
+    rtl::ConsoleVariable& speedVariable = *rtl::FindConsoleVariable("test_speed");
+    rtl::ConsoleVariable& nameVariable = *rtl::FindConsoleVariable("test_name");
+
+    EXPECT_EQ(speedVariable.Set("fast"), "takes a number, not 'fast'");
+    EXPECT_EQ(speedVariable.Set(com::qjstring(std::string_view("1\0", 2))), "takes no text with a NUL byte");
+    EXPECT_EQ(nameVariable.Set(com::qjstring(std::string_view("a\0b", 3))), "takes no text with a NUL byte");
+    EXPECT_EQ(speed.GetString(), "2");
+    EXPECT_EQ(name.GetString(), "");
+    EXPECT_EQ(speedChanges.changes + nameChanges.changes, 0);
+
+    EXPECT_EQ(speedVariable.Set("0.5"), "");
+    EXPECT_EQ(nameVariable.Set("a b"), "");
+    EXPECT_EQ(speed.GetFloat(), 0.5f);
+    EXPECT_EQ(name.GetString(), "a b");
+    EXPECT_EQ(speedChanges.changes + nameChanges.changes, 2);
+}
+
 TEST_F(Overlay, EachLayerFollowsItsVariable) {
     const headless::GuiState& gui = headless::GetGuiState();
     const u32 hudScopes = rtl::GetProfileCount("Render HUD (LUA)");

@@ -269,6 +269,7 @@ TEST_F(Saving, ARefusedOneSaysWhatWasWrong) {
            level.waypoint("end", {x = 26})
            level.bot_file("walker", {})
            level.spawn("Bot2", {botType = "chancellor", botFilename = "walker"}):SetBotParamStr("CyclePath", "start end")
+           level.spawn("Player2", {botFilename = "walker", origin = {x = -20}}):GiveItem(77, 3)
            level.wait(0.1))");
     const auto word = [](auto value) { return std::string(reinterpret_cast<const char*>(&value), sizeof(u32)); };
     const struct {
@@ -284,6 +285,8 @@ TEST_F(Saving, ARefusedOneSaysWhatWasWrong) {
          R"(Probe - amount of read bytes not equal to requested \(current position = 0x[0-9a-f]+\))"},
         {word(2u) + word(20.0f), word(0xFFFFFFFFu) + word(20.0f),
          R"(an impossible count: Bot2 \(current position = 0x[0-9a-f]+\))"},
+        {word(1u) + word(77) + word(3.0f), word(0xFFFFFFFFu),
+         R"(an impossible count: Player2 \(current position = 0x[0-9a-f]+\))"},
         {word(5u) + "Probe", word(5u) + "Proof", R"(save - unknown class 'Proof' \(current position = 0x[0-9a-f]+\))"},
     };
     const std::string contents(headless::UnsealSave(headless::SaveLevel()));

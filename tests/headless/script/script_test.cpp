@@ -1,5 +1,7 @@
 #include <lua.hpp>
 
+#include "creatures/bot2.h"
+#include "headless/animation/anim_controller.h"
 #include "tests/support/game.h"
 #include "tests/support/probe.h"
 
@@ -138,8 +140,12 @@ TEST_F(Script, AMethodOfAGoneActorOrOnAWrongSelfReturnsNothing) {
 
 TEST_F(Script, BadInputIsAnErrorThatNamesIt) {
     Run(R"(level.bot_file("plain", {})
+           level.model("poser", {animations = {aim = 1}})
+           level.bot_file("poser", {model = "poser"})
            hero = level.spawn("Player2", {botFilename = "plain"})
-           bot = level.spawn("Bot2", {botFilename = "plain", botType = "butcher", origin = {z = 5}})
+           bot = level.spawn("Bot2", {botFilename = "poser", botType = "butcher", origin = {z = 5}})
+           level.wait(0.1)
+           console.set("bot2_debugbottype", "kept")
            pause, speed = bot:GetAttackPause(), console.get("mc_maxspeed"))");
     const std::pair<const char*, const char*> cases[] = {
         {"p:Add(1, '2')", "test:1: Add: bad argument #2 (number expected, got string)"},
@@ -191,6 +197,15 @@ TEST_F(Script, BadInputIsAnErrorThatNamesIt) {
         {"level.set(p, {count = 1, mask = -0.5})", "test:1: level.set: 'mask': must not be negative"},
         {"level.damage(p, {amount = 1, type = -1})", "test:1: level.damage: 'type': must not be negative"},
         {"input.set{buttons = ~input.FIRE}", "test:1: input.set: 'buttons': must not be negative"},
+        {"bot:StartAnimationAimAtBone{Bot = hero, Bone = 'head', Animation = 'aim', AnimChannel = -1}",
+         "test:1: StartAnimationAimAtBone: field 'AnimChannel': must not be negative"},
+        {"bot:StartAnimationAimAtBone{Bot = hero, Bone = 'head', Animation = 'aim', AnimChannel = 2^32}",
+         "test:1: StartAnimationAimAtBone: field 'AnimChannel': must be from 0 to 4294967295"},
+        {"bot:GetBonePosition(-1, {}, {})", "test:1: GetBonePosition: bad argument #1 (must not be negative)"},
+        {"bot:SetAnimAttribute('HITLEGS', -1)", "test:1: SetAnimAttribute: bad argument #2 (must not be negative)"},
+        {"console.set('bot2_debugbottype', 'a\\0b')",
+         "test:1: console.set: 'bot2_debugbottype': takes no text with a NUL byte"},
+        {"console.set('mc_maxspeed', '1\\0')", "test:1: console.set: 'mc_maxspeed': takes no text with a NUL byte"},
         {"console.set('cl_fov', 0/0)", "test:1: console.set: 'cl_fov': not a finite number"},
         {"console.set('cl_fov', 1/0)", "test:1: console.set: 'cl_fov': not a finite number"},
         {"console.set('cl_fov', -1/0)", "test:1: console.set: 'cl_fov': not a finite number"},
@@ -207,8 +222,13 @@ TEST_F(Script, BadInputIsAnErrorThatNamesIt) {
         EXPECT_THAT(ErrorOf(script), HasSubstr(message)) << script;
     Run(R"(assert(p.count == 0 and p.mask == 0 and level.find('twin') == nil, 'a refused table writes nothing')
            assert(hero:GetHealth() == 100 and not hero:HasItem(9) and bot:GetAttackPause() == pause, 'nor a method')
-           assert(console.get('cl_fov') == '90' and console.get('mc_maxspeed') == speed,
-                  'a refused number leaves the variable as it was'))");
+           assert(console.get('cl_fov') == '90' and console.get('mc_maxspeed') == speed and
+                  console.get('bot2_debugbottype') == 'kept', 'a refused value leaves the variable as it was'))");
+    Wait();
+    smd::QJSmdAnimController* animation = Actor<mvx::Bot2>("bot").GetAnimatedMesh().GetAnim();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_FALSE(headless::AnimController::From(animation)->IsBusy()) << "a refused channel starts nothing";
+    EXPECT_FALSE(animation->GetCurrentState().CheckModifier(smd::MODIFIER_HITLEGS)) << "nor forces a modifier";
 }
 
 TEST_F(Script, ACppExceptionBecomesAScriptError) {
