@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "fuzz/play.h"
 #include "fuzz/silence.h"
 #include "headless/kernel/clock.h"
 #include "headless/kernel/entities.h"
@@ -33,7 +34,7 @@ std::vector<std::string> PlayAndSave() {
     std::vector<std::string> saves;
     for (int scene = 1; scene <= SCENES; ++scene) {
         const RunningGame game;
-        game->RunFile(FUZZ_DIR "/saves.lua");
+        fuzz::PlayScript("saves");
         game->RunText(com::va("Populate(%d, %d)", scene, SCENES), "fuzz");
         for (const double seconds : SECONDS_BETWEEN_SAVES) {
             game->Wait(seconds);
@@ -42,7 +43,7 @@ std::vector<std::string> PlayAndSave() {
     }
     for (const std::string& contents : saves) {
         const RunningGame game;
-        game->RunFile(FUZZ_DIR "/saves.lua");
+        fuzz::PlayScript("saves");
         headless::LoadLevel(headless::SealSave(contents));  // Throws if even a sound save is refused.
     }
     return saves;
@@ -91,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
         Wound(contents, input);
 
     const RunningGame game;
-    game->RunFile(FUZZ_DIR "/saves.lua");
+    fuzz::PlayScript("saves");
     game->RunText("require('stage').hero()", "fuzz");
     const std::vector<u32> before = GetActorIds();
     try {
