@@ -3,8 +3,10 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cstdio>
 #include <cstring>
 
+#include "fuzz/play.h"
 #include "fuzz/silence.h"
 #include "headless/kernel/clock.h"
 #include "headless/kernel/entities.h"
@@ -14,8 +16,8 @@
 
 namespace {
 
-constexpr int SCENES = 24;  ///< As many as saves.lua has.
 constexpr double SECONDS_BETWEEN_SAVES[] = {0.1, 0.4, 0.9};
+constexpr std::size_t MAX_SAVES = 256;
 constexpr u32 FRAME_MS_AFTER_LOADING = 50;
 constexpr int MAX_WOUNDS = 4;  ///< With more, hardly a save would load.
 constexpr std::size_t MAX_SMEAR = 16;
@@ -29,12 +31,18 @@ constexpr u32 NASTY_WORDS[] = {0x7FC00000, 0x7F800000, 0xFF800000, 0x7F7FFFFF,
 /// A run of one of these is a nasty float wherever the float begins: NaN, huge, large, tiny or zero, of either sign.
 constexpr u8 NASTY_BYTES[] = {0xFF, 0x7F, 0xFE, 0x5F, 0x4F, 0xCB, 0x1F, 0x80, 0};
 
+/// Each scene of saves.lua, saved at each of SECONDS_BETWEEN_SAVES.
 std::vector<std::string> PlayAndSave() {
     std::vector<std::string> saves;
-    for (int scene = 1; scene <= SCENES; ++scene) {
+    for (int scene = 1;; ++scene) {
         const RunningGame game;
-        game->RunFile(FUZZ_DIR "/saves.lua");
-        game->RunText(com::va("Populate(%d, %d)", scene, SCENES), "fuzz");
+        fuzz::PlayScript("saves");
+        game->RunText(com::va("return Populate(%d)", scene), "fuzz", 1);
+        lua_State* state = lua::GetSeniorVM();
+        const bool played = lua_toboolean(state, -1) != 0;
+        lua_pop(state, 1);
+        if (!played)
+            break;
         for (const double seconds : SECONDS_BETWEEN_SAVES) {
             game->Wait(seconds);
             saves.emplace_back(headless::UnsealSave(headless::SaveLevel()));
@@ -42,7 +50,7 @@ std::vector<std::string> PlayAndSave() {
     }
     for (const std::string& contents : saves) {
         const RunningGame game;
-        game->RunFile(FUZZ_DIR "/saves.lua");
+        fuzz::PlayScript("saves");
         headless::LoadLevel(headless::SealSave(contents));  // Throws if even a sound save is refused.
     }
     return saves;
@@ -83,6 +91,12 @@ std::vector<u32> GetActorIds() {
 extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
     const Silence silence;
     static const std::vector<std::string> SAVES = PlayAndSave();
+    // One byte picks among so many. ./dev seeds the corpus with each of its values, so as to start from every save.
+    if (SAVES.size() > MAX_SAVES) {
+        std::fprintf(stderr, "saves.lua makes %zu saves, more than the %zu that one byte picks\n", SAVES.size(),
+                     MAX_SAVES);
+        std::abort();
+    }
 
     FuzzedDataProvider input(data, size);
     std::string contents = SAVES[input.ConsumeIntegralInRange<std::size_t>(0, SAVES.size() - 1)];
@@ -91,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
         Wound(contents, input);
 
     const RunningGame game;
-    game->RunFile(FUZZ_DIR "/saves.lua");
+    fuzz::PlayScript("saves");
     game->RunText("require('stage').hero()", "fuzz");
     const std::vector<u32> before = GetActorIds();
     try {

@@ -41,9 +41,11 @@ for _, type in ipairs(stage.bot_types) do
   table.insert(scenes, function() add_bot(type, FILES[type] or "fighter", NEAR) end)
 end
 
-function Populate(scene, count)
-  assert(count == #scenes, "saves.cpp has lost count of the scenes")
+-- Plays scene number `scene`, and tells whether there is one.
+function Populate(scene)
+  if not scenes[scene] then return false end
   scenes[scene](stage.hero())
+  return true
 end
 
 local function set_all(bot, value)

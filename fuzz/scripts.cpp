@@ -3,6 +3,7 @@
 #include <array>
 
 #include "binding/lua/methods.h"
+#include "fuzz/play.h"
 #include "fuzz/silence.h"
 #include "headless/kernel/clock.h"
 #include "headless/runtime/reflection.h"
@@ -40,6 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
     static const std::vector<std::string> s_names = ListNames();
     std::vector<std::string> arguments = s_names;
     arguments.emplace(arguments.begin(), data, data + size);
-    game->RunFile(FUZZ_DIR "/scripts.lua", arguments);
+    fuzz::PlayScript("scripts", arguments);
     return 0;
 }

@@ -1,4 +1,4 @@
--- The eighteen kinds. The module moves them and says when they attack; what an attack or a hit does is said here.
+-- Every kind. The module moves them and says when they attack; what an attack or a hit does is said here.
 
 local report = require "arena.report"
 

@@ -42,21 +42,37 @@ const std::pair<std::string, const char*> FLAGS_OF_THE_AI[] = {
     {"flying_ass", "-Move-FreezeByRedZone"},
 };
 
-/// As the README, docs/monsters.md and the arena count them.
+/// As the README, docs/scripting.md and the arena's tests count them.
 constexpr std::size_t KINDS = 18;
 
-/// The kinds that none of `types` builds, each given as all of its names.
-std::vector<std::string> GetKindsLeftOut(const std::vector<std::string_view>& types) {
-    using Kind = std::pair<decltype(mvx::MonsterRecipe::createKind), std::string>;
-    const std::span<const mvx::MonsterRecipe> recipes = mvx::GetMonsterRecipes();
+/// A kind's class, and the names that build it.
+using Kind = std::pair<decltype(mvx::MonsterRecipe::createKind), std::string>;
+
+/// Each kind, in the order of the part factory's table, given as all of its names.
+std::vector<Kind> GetKinds() {
     std::vector<Kind> kinds;
-    for (const mvx::MonsterRecipe& recipe : recipes) {
+    for (const mvx::MonsterRecipe& recipe : mvx::GetMonsterRecipes()) {
         const auto kind = std::ranges::find(kinds, recipe.createKind, &Kind::first);
         if (kind == kinds.end())
             kinds.emplace_back(recipe.createKind, recipe.botType);
         else
             kind->second.append(" or ").append(recipe.botType);
     }
+    return kinds;
+}
+
+/// The first name of each kind.
+std::vector<std::string> GetOneNameOfEachKind() {
+    std::vector<std::string> names;
+    for (const Kind& kind : GetKinds())
+        names.push_back(kind.second.substr(0, kind.second.find(' ')));
+    return names;
+}
+
+/// The kinds that none of `types` builds, each given as all of its names.
+std::vector<std::string> GetKindsLeftOut(const std::vector<std::string_view>& types) {
+    const std::span<const mvx::MonsterRecipe> recipes = mvx::GetMonsterRecipes();
+    std::vector<Kind> kinds = GetKinds();
     for (const std::string_view type : types) {
         const auto recipe = std::ranges::find(recipes, type, &mvx::MonsterRecipe::botType);
         if (recipe != recipes.end())
@@ -68,8 +84,9 @@ std::vector<std::string> GetKindsLeftOut(const std::vector<std::string_view>& ty
     return left;
 }
 
-/// The types that a script names in double quotes.
-std::vector<std::string_view> GetTypesQuotedIn(const std::string& file) {
+/// The types that a file names between `before` and `after`: by default, in double quotes.
+std::vector<std::string_view> GetTypesQuotedIn(const std::string& file, const std::string& before = "\"",
+                                               const std::string& after = "\"") {
     std::ifstream stream(SOURCE_DIR "/" + file);
     if (!stream)
         throw std::runtime_error("cannot read " + file);
@@ -77,7 +94,7 @@ std::vector<std::string_view> GetTypesQuotedIn(const std::string& file) {
     text << stream.rdbuf();
     std::vector<std::string_view> types;
     for (const mvx::MonsterRecipe& recipe : mvx::GetMonsterRecipes()) {
-        if (text.str().find('"' + std::string(recipe.botType) + '"') != std::string::npos)
+        if (text.str().find(before + std::string(recipe.botType) + after) != std::string::npos)
             types.push_back(recipe.botType);
     }
     return types;
@@ -91,11 +108,12 @@ std::vector<std::string_view> GetTypesOf(const Table& table) {
     return types;
 }
 
-// A kind is tested, fuzzed, churned, benched and played in the arena only where these lists name it.
+// A kind is tested, fuzzed, churned, benched, played in the arena and told of only where these lists name it.
 TEST(KindLists, EachHoldsEveryKind) {
     std::vector<std::pair<std::string, std::vector<std::string_view>>> lists = {
         {"SAVED_SIZES of tests/monsters/kinds_test.cpp", GetTypesOf(SAVED_SIZES)},
         {"FLAGS_OF_THE_AI of tests/monsters/kinds_test.cpp", GetTypesOf(FLAGS_OF_THE_AI)},
+        {"the kinds table of docs/monsters.md", GetTypesQuotedIn("docs/monsters.md", "\n| `", "` |")},
     };
     for (const char* file :
          {"fuzz/stage.lua", "tests/levels/churn.lua", "bench/crowd.lua", "levels/arena/monsters.lua"})
@@ -246,9 +264,7 @@ TEST_F(Kinds, EachGoesOnAfterLoadingAsItWouldHave) {
         end
     )");
     // A chancellor has no rail path here: the smoother by which it rides one is not saved.
-    for (const std::string type :
-         {"butcher", "florius", "swampyman", "devil", "spider", "head", "nestling", "bone", "worm", "bomb",
-          "hellsandman", "neoshark", "fireball", "bat", "flying_ass", "chancellor", "shadow", "reddevilshadow"})
+    for (const std::string& type : GetOneNameOfEachKind())
         EXPECT_EQ(Eval<std::string>("try(function() release('" + type + "', 'bot', 3) end)"), "") << type;
 
     // A bat stays out of the crowd: its timer for looking ahead is not saved either, and a crowd is in its way.
